@@ -1,0 +1,307 @@
+#include "ui/choise_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStringList>
+#include <QTextBlock>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/compatibility.h"
+#include "core/zodiac.h"
+#include "ui/bit_btn.h"
+#include "ui/vuzo_zad_form.h"
+#include "ui/window_services.h"
+#include "ui_choise_form.h"
+
+namespace zorvelt {
+
+namespace {
+
+constexpr int kFirstDayIndex = 0;    // "1"
+constexpr int kFirstMonthIndex = 0;  // "Январь"
+constexpr int kStartSign = 9;        // "Козерог"
+
+template <std::size_t N>
+QStringList ToStringList(const std::array<std::string_view, N>& texts) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(N));
+  for (std::string_view text : texts) list.append(QString::fromUtf8(text.data(), text.size()));
+  return list;
+}
+
+std::string ToStd(const QString& text) {
+  return text.toStdString();
+}
+
+// The layout gives font heights in pixels (negative: character height) and fixed font colours
+// as dynamic properties, which a .ui font cannot hold. Parents come before their children in
+// findChildren's order, so a child's own height wins over the one it inherits.
+void ApplyLayoutFonts(QWidget* form) {
+  QList<QWidget*> widgets = form->findChildren<QWidget*>();
+  widgets.prepend(form);
+  for (QWidget* widget : widgets) {
+    const QVariant height = widget->property("FontHeight");
+    if (height.isValid()) {
+      QFont font = widget->font();
+      font.setPixelSize(std::abs(height.toInt()));
+      widget->setFont(font);
+    }
+    const QVariant colour = widget->property("FontColor");
+    if (colour.isValid()) {
+      QPalette palette = widget->palette();
+      const QColor value(colour.toString());
+      // The disabled look keeps the palette's grey.
+      for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, value);
+        palette.setColor(group, QPalette::Text, value);
+        palette.setColor(group, QPalette::ButtonText, value);
+      }
+      widget->setPalette(palette);
+    }
+  }
+  // Labels size themselves to their text, as the layout's were sized to its font; they only
+  // grow, so a fitting text keeps the designed bounds.
+  for (QLabel* label : form->findChildren<QLabel*>()) {
+    const QSize hint = label->sizeHint();
+    label->resize(std::max(label->width(), hint.width()), std::max(label->height(), hint.height()));
+  }
+}
+
+// The lines of the hidden collection field, for the pair lookup. The field holds the collection
+// decoded for the interface; the keys and the head's "." are ASCII, so the line found and the
+// body cut out are those of the Windows-1251 collection.
+std::vector<std::string> FieldLines(const QPlainTextEdit* field) {
+  std::vector<std::string> lines;
+  const QTextDocument* document = field->document();
+  lines.reserve(static_cast<std::size_t>(document->blockCount()));
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    lines.push_back(ToStd(block.text()));
+  return lines;
+}
+
+}  // namespace
+
+TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoiseForm) {
+  ui_->setupUi(this);
+  a1 = ui_->a1;
+  a3 = ui_->a3;
+  Panel3 = ui_->Panel3;
+  Label4 = ui_->Label4;
+  Label2 = ui_->Label2;
+  SZnak2 = ui_->SZnak2;
+  Day2 = ui_->Day2;
+  Month2 = ui_->Month2;
+  Panel4 = ui_->Panel4;
+  Label3 = ui_->Label3;
+  Label1 = ui_->Label1;
+  SZnak1 = ui_->SZnak1;
+  Month1 = ui_->Month1;
+  Day1 = ui_->Day1;
+  BitBtn1 = ui_->BitBtn1;
+  BitBtn2 = ui_->BitBtn2;
+  Label5 = ui_->Label5;
+  CheckAll = ui_->CheckAll;
+  Texts = ui_->Texts;
+
+  // A fixed dialog frame: caption and close box only.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  ApplyLayoutFonts(this);
+  SetHint(CheckAll, CheckAll->toolTip());
+  BitBtn1->SetCancel(true);
+
+  const QStringList days = ToStringList(DayTexts());
+  const QStringList months = ToStringList(MonthNames());
+  const QStringList signs = ToStringList(SignNames());
+  for (QComboBox* field : {Day1, Day2}) field->addItems(days);
+  for (QComboBox* field : {Month1, Month2}) field->addItems(months);
+  for (QComboBox* field : {SZnak1, SZnak2}) field->addItems(signs);
+  for (QComboBox* field : {Day1, Month1, SZnak1, Day2, Month2, SZnak2}) {
+    // No completion: a typed text stays exactly as typed, and no entry is chosen behind the
+    // user's back.
+    field->setCompleter(nullptr);
+  }
+  ConnectChange(Day1, &TChoiseForm::SetZnak);
+  ConnectChange(Month1, &TChoiseForm::SetZnak);
+  ConnectChange(Day2, &TChoiseForm::SetZnak);
+  ConnectChange(Month2, &TChoiseForm::SetZnak);
+  ConnectChange(SZnak1, &TChoiseForm::SetDat);
+  ConnectChange(SZnak2, &TChoiseForm::SetDat);
+  // clicked, not toggled: setting the box from code runs no handler.
+  connect(CheckAll, &QCheckBox::clicked, this,
+          [this] { RunGuarded([this] { CheckAllClick(CheckAll); }); });
+
+  // OK refuses a field without a sign before anything else happens; otherwise, like Cancel, it
+  // sets the modal result first and then runs its handler.
+  BitBtn2->setProperty("ModalResult", mrOk);
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
+    RunGuarded([this] {
+      if (!CheckAll->isChecked() && !CheckSign(SZnak1, 1)) return;
+      if (!CheckSign(SZnak2, 2)) return;
+      SetModalResult(this, BitBtn2->property("ModalResult").toInt());
+      Button1Click(BitBtn2);
+    });
+  });
+  SetButtonModalResult(BitBtn1, mrCancel);
+  connect(BitBtn1, &QAbstractButton::clicked, this,
+          [this] { RunGuarded([this] { Button2Click(BitBtn1); }); });
+
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(CompatibilityTexts().size()));
+  for (const std::string& line : CompatibilityTexts())
+    lines.append(QString::fromStdString(DecodeWindows1251(line)));
+  Texts->setPlainText(lines.join(QLatin1Char('\n')));
+
+  FormCreate(this);
+  Day1->setFocus();
+}
+
+// The horoscope windows are children of the document area but owned by this dialog: they go
+// with it (CreateHoroscopeWindow ties them to their owner).
+TChoiseForm::~TChoiseForm() = default;
+
+void TChoiseForm::ConnectChange(QComboBox* field, void (TChoiseForm::*handler)(QObject*)) {
+  // A pick from the list (mouse, arrow keys, wheel) and every typed edit; selecting an entry
+  // from code emits neither.
+  const auto run = [this, field, handler] {
+    RunGuarded([this, field, handler] { (this->*handler)(field); });
+  };
+  connect(field, &QComboBox::activated, this, run);
+  connect(field->lineEdit(), &QLineEdit::textEdited, this, run);
+}
+
+int TChoiseForm::SelectedIndex(const QComboBox* field) {
+  return field->findText(field->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void TChoiseForm::SelectEntry(QComboBox* field, int index) {
+  field->setCurrentIndex(index);
+  // setCurrentIndex leaves a typed text alone when the index does not change.
+  field->setEditText(field->itemText(index));
+}
+
+void TChoiseForm::SetZnak(QObject* sender) {
+  const bool first = sender && (sender->objectName() == QLatin1String("Day1") ||
+                                sender->objectName() == QLatin1String("Month1"));
+  QComboBox* day = first ? Day1 : Day2;
+  QComboBox* month = first ? Month1 : Month2;
+  QComboBox* sign = first ? SZnak1 : SZnak2;
+  const int value = DayFromText(ToStd(day->currentText()));
+  SelectEntry(sign, SignForDate(value, SelectedIndex(month)));
+}
+
+void TChoiseForm::Button2Click(QObject*) {
+  CloseWindow(this);
+}
+
+void TChoiseForm::SetDat(QObject* sender) {
+  const bool first = sender && sender->objectName() == QLatin1String("SZnak1");
+  const int sign = SelectedIndex(first ? SZnak1 : SZnak2);
+  // A text of the user's own is no sign: the date stays as it is.
+  if (sign < 0) return;
+  const SignStart start = StartDateOfSign(sign);
+  SelectEntry(first ? Day1 : Day2, start.dayIndex);
+  SelectEntry(first ? Month1 : Month2, start.monthIndex);
+}
+
+void TChoiseForm::Button1Click(QObject*) {
+  if (!CheckAll->isChecked()) {
+    ShowPair();
+    return;
+  }
+  const int remembered = SelectedIndex(SZnak1);
+  const QString rememberedText = SZnak1->currentText();
+  for (int sign = 0; sign < static_cast<int>(SignNames().size()); ++sign) {
+    SelectEntry(SZnak1, sign);
+    ShowPair();
+  }
+  if (remembered >= 0) {
+    SelectEntry(SZnak1, remembered);
+  } else {
+    SZnak1->setEditText(rememberedText);
+  }
+  CloseWindow(this);
+}
+
+void TChoiseForm::FormCreate(QObject*) {
+  for (QComboBox* field : {Day1, Day2}) SelectEntry(field, kFirstDayIndex);
+  for (QComboBox* field : {Month1, Month2}) SelectEntry(field, kFirstMonthIndex);
+  for (QComboBox* field : {SZnak1, SZnak2}) SelectEntry(field, kStartSign);
+}
+
+void TChoiseForm::CheckAllClick(QObject*) {
+  const bool enabled = !CheckAll->isChecked();
+  Day1->setEnabled(enabled);
+  Month1->setEnabled(enabled);
+  SZnak1->setEnabled(enabled);
+}
+
+void TChoiseForm::ShowPair() {
+  const int i1 = SelectedIndex(SZnak1);
+  const int i2 = SelectedIndex(SZnak2);
+  // No pair without two signs; OK never gets here with a text of the user's own.
+  if (i1 < 0 || i2 < 0) return;
+  const int n = MakePairNumber(i1, i2);
+  const QString title = QString::fromStdString(
+      MakePairTitle(ToStd(SZnak1->currentText()), ToStd(SZnak2->currentText())));
+  for (int index = 0; index < DocumentCount(); ++index) {
+    QWidget* document = DocumentAt(index);
+    if (document && document->windowTitle() == title) {
+      SetWindowState(document, wsNormal);
+      ShowInFront(document);
+      return;
+    }
+  }
+  const std::vector<std::string> lines = FieldLines(Texts);
+  const std::size_t j = FindPairLine(lines, MakePairKey(n));
+  const std::string body = j < lines.size() ? ExtractPairBody(lines[j]) : std::string();
+  CreateHoroscopeWindow(this, title, QString::fromStdString(body));
+}
+
+bool TChoiseForm::CheckSign(QComboBox* field, int partner) {
+  if (SelectedIndex(field) >= 0) return true;
+  field->setFocus();
+  field->lineEdit()->selectAll();
+  ShowError(QStringLiteral("Знак зодиака партнера №%1 не выбран из списка.").arg(partner));
+  return false;
+}
+
+void TChoiseForm::setVisible(bool visible) {
+  if (visible && !placed_ && !isVisible()) {
+    placed_ = true;
+    // Centred on the screen once; moving it also keeps QDialog from centring it on its parent
+    // at every later showing.
+    const QScreen* where = screen();
+    if (where) {
+      const QRect area = where->geometry();
+      const QSize outer = frameGeometry().size();
+      move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+           area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    }
+  }
+  QDialog::setVisible(visible);
+}
+
+void TChoiseForm::keyPressEvent(QKeyEvent* event) {
+  // Esc clicks the Cancel button, so that its handler runs as for a click.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    for (TBitBtn* button : findChildren<TBitBtn*>()) {
+      if (button->Cancel() && button->isVisible() && button->isEnabled()) {
+        button->click();
+        return;
+      }
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace zorvelt

@@ -1,0 +1,91 @@
+// The partner choice dialog: a birth date and a zodiac sign for each of two partners, kept in
+// step with each other, and OK to show the pair's horoscope window (or, with "Все" checked,
+// partner 2's windows with all twelve signs). One instance lives for the whole run; it is shown
+// modally and only hidden afterwards, so every opening finds the fields as they were left. The
+// dialog also holds the compatibility text collection (the hidden Texts) and owns every
+// horoscope window it creates.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+
+namespace zorvelt {
+
+class TBitBtn;
+
+namespace Ui {
+class TChoiseForm;
+}
+
+class TChoiseForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TChoiseForm(QWidget* parent = nullptr);
+  ~TChoiseForm() override;
+
+  // The controls of the layout.
+  QLabel* a1;
+  QLabel* a3;
+  QFrame* Panel3;
+  QLabel* Label4;
+  QLabel* Label2;
+  QComboBox* SZnak2;
+  QComboBox* Day2;
+  QComboBox* Month2;
+  QFrame* Panel4;
+  QLabel* Label3;
+  QLabel* Label1;
+  QComboBox* SZnak1;
+  QComboBox* Month1;
+  QComboBox* Day1;
+  TBitBtn* BitBtn1;
+  TBitBtn* BitBtn2;
+  QLabel* Label5;
+  QCheckBox* CheckAll;
+  QPlainTextEdit* Texts;
+
+  // Date -> sign for the partner whose day or month field `sender` is.
+  void SetZnak(QObject* sender);
+  // Cancel: closes the dialog.
+  void Button2Click(QObject* sender);
+  // Sign -> the sign's start date for the partner whose sign field `sender` is.
+  void SetDat(QObject* sender);
+  // OK: one horoscope, or with CheckAll checked the twelve of partner 2's sign.
+  void Button1Click(QObject* sender);
+  // Both partners on 1 January, "Козерог".
+  void FormCreate(QObject* sender);
+  // Partner 1's fields are enabled exactly while CheckAll is unchecked.
+  void CheckAllClick(QObject* sender);
+
+  // Brings the open window of the selected pair to the front or creates it.
+  void ShowPair();
+
+  // The selected entry of a drop-down field: the entry whose text the field shows exactly, or
+  // -1 when the user has typed a text of their own.
+  static int SelectedIndex(const QComboBox* field);
+  // Selects an entry from code: the field shows its text, and no change handler runs.
+  static void SelectEntry(QComboBox* field, int index);
+
+ protected:
+  void setVisible(bool visible) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Connects a field's user changes (a pick from the list, every typed edit) to a handler.
+  void ConnectChange(QComboBox* field, void (TChoiseForm::*handler)(QObject*));
+  // False, after telling the user and focusing the field, when the field holds no sign.
+  bool CheckSign(QComboBox* field, int partner);
+
+  std::unique_ptr<Ui::TChoiseForm> ui_;
+  // Centred on the screen at the first showing only; later openings keep the last position.
+  bool placed_ = false;
+};
+
+}  // namespace zorvelt

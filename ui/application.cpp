@@ -1,0 +1,83 @@
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <exception>
+#include <memory>
+
+#include "ui/main_form.h"
+#include "ui/window_services.h"
+
+namespace zorvelt {
+
+ApplicationForms::~ApplicationForms() {
+  while (!forms_.isEmpty()) delete forms_.takeLast().data();
+}
+
+void ApplicationForms::Add(QWidget* form) {
+  forms_.append(form);
+}
+
+QList<QWidget*> ApplicationForms::Forms() const {
+  QList<QWidget*> result;
+  for (const QPointer<QWidget>& form : forms_)
+    if (form) result.append(form);
+  return result;
+}
+
+std::unique_ptr<ApplicationForms> CreateApplicationForms() {
+  auto forms = std::make_unique<ApplicationForms>();
+  InstallHintStyle();
+
+  // The main window is visible by its layout: it shows itself, centred, once it is created.
+  auto* main_form = new TMainForm;
+  forms->Add(main_form);
+  main_form->show();
+
+  // Hook: the partner choice dialog is created here, hidden, and added to `forms`.
+
+  // Hook: the about dialog is created here, hidden, and added to `forms`.
+
+  return forms;
+}
+
+TStartShow StartShowFromEnvironment() {
+  const QString value = qEnvironmentVariable("ZORVELT_SHOW").trimmed().toLower();
+  if (value == QLatin1String("maximized")) return TStartShow::Maximized;
+  if (value == QLatin1String("minimized")) return TStartShow::Minimized;
+  return TStartShow::Default;
+}
+
+void ApplyStartShow(TStartShow show) {
+  if (!MainForm) return;
+  switch (show) {
+    case TStartShow::Default:
+      return;
+    case TStartShow::Maximized:
+      MainForm->showMaximized();
+      return;
+    case TStartShow::Minimized:
+      // The whole application goes to the task bar without taking the focus.
+      MainForm->setAttribute(Qt::WA_ShowWithoutActivating);
+      MainForm->showMinimized();
+      return;
+  }
+}
+
+int RunApplication(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zorvelt"));
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvelt.xpm")));
+  int code = 0;
+  try {
+    std::unique_ptr<ApplicationForms> forms = CreateApplicationForms();
+    ApplyStartShow(StartShowFromEnvironment());
+    code = QApplication::exec();
+  } catch (...) {
+    // A failure of start-up ends the program without a message.
+    return 1;
+  }
+  return code;
+}
+
+}  // namespace zorvelt

@@ -1,0 +1,181 @@
+#include "ui/main_form.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "toolbar/align_layout.h"
+#include "toolbar/system_colors.h"
+#include "ui/ui_main_form.h"
+#include "ui/window_services.h"
+
+namespace zorvelt {
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+// The designed outer size; the window is centred with it on the screen at its first showing.
+constexpr QSize kOuterSize(708, 506);
+
+// A stand-in for a dialog that is still to come: it names the command and closes with OK.
+QDialog* PlaceholderDialog(QWidget* parent, const QString& caption) {
+  auto* dialog = new QDialog(parent);
+  dialog->setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addWidget(new QLabel(caption, dialog));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  layout->addWidget(buttons);
+  return dialog;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainForm) {
+  MainForm = this;
+  ui_->setupUi(this);
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), -10));
+  // The menu keeps the desktop's menu font; only the form's own controls use the form font.
+  ui_->MainMenu1->setFont(QApplication::font(ui_->MainMenu1));
+  for (QMenu* menu : {ui_->N1, ui_->N8, ui_->N2})
+    menu->menuAction()->setObjectName(menu->objectName());
+  for (QAction* action : findChildren<QAction*>()) {
+    if (action->property("ShortCut").isValid())
+      SetActionShortCut(action, action->property("ShortCut").toInt());
+    SetActionEnabled(action,
+                     action->isEnabled() || !action->isVisible() ? action->isEnabled() : false);
+  }
+
+  client_layout_ = new TAlignLayout(ui_->ClientWidget);
+  client_layout_->AddControl(ui_->MdiClient, alClient);
+  ui_->MdiClient->setBackground(ResolveColor(clGray));
+
+  const auto connect_item = [this](QAction* item, void (TMainForm::*command)()) {
+    connect(item, &QAction::triggered, this,
+            [this, command] { RunGuarded([this, command] { (this->*command)(); }); });
+  };
+  connect_item(ui_->N3, &TMainForm::N3Click);
+  connect_item(ui_->N4, &TMainForm::N4Click);
+  connect_item(ui_->N5, &TMainForm::N5Click);
+  connect_item(ui_->N7, &TMainForm::N7Click);
+  connect_item(ui_->N9, &TMainForm::N9Click);
+  connect_item(ui_->N10, &TMainForm::N10Click);
+  connect_item(ui_->N11, &TMainForm::N11Click);
+  connect_item(ui_->N12, &TMainForm::N12Click);
+  connect_item(ui_->N13, &TMainForm::N13Click);
+  connect_item(ui_->N14, &TMainForm::N14Click);
+  connect_item(ui_->N16, &TMainForm::N16Click);
+  connect_item(ui_->N17, &TMainForm::N17Click);
+
+  RegisterMainForm(this, ui_->MdiClient);
+}
+
+TMainForm::~TMainForm() {
+  if (MainFormWindow() == this) RegisterMainForm(nullptr, nullptr);
+  if (MainForm == this) MainForm = nullptr;
+}
+
+QAction* TMainForm::MenuItem(const QString& name) const {
+  if (name.isEmpty()) return nullptr;
+  for (QAction* action : findChildren<QAction*>(name)) return action;
+  return nullptr;
+}
+
+QMdiArea* TMainForm::ClientArea() const {
+  return ui_->MdiClient;
+}
+QWidget* TMainForm::ClientWidget() const {
+  return ui_->ClientWidget;
+}
+TAlignLayout* TMainForm::ClientLayout() const {
+  return client_layout_;
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (centred_ || event->spontaneous()) return;
+  centred_ = true;
+  // The outer size includes the frame the window system draws around the window.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  resize(kOuterSize - frame);
+  const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!target) return;
+  const QRect available = target->geometry();
+  move(available.left() + qMax(0, (available.width() - kOuterSize.width()) / 2),
+       available.top() + qMax(0, (available.height() - kOuterSize.height()) / 2));
+}
+
+void TMainForm::N3Click() {
+  // Until the partner choice dialog exists, New runs a placeholder modally.
+  QDialog* dialog = PlaceholderDialog(this, QStringLiteral("Новый гороскоп"));
+  RunModal(dialog);
+  delete dialog;
+}
+
+void TMainForm::N4Click() {
+  if (QWidget* document = ActiveDocument()) DestroyDocument(document);
+  SetMItems();
+}
+
+void TMainForm::N7Click() {
+  CloseWindow(this);
+}
+void TMainForm::N9Click() {
+  CascadeDocuments();
+}
+void TMainForm::N10Click() {
+  TileDocuments();
+}
+void TMainForm::N11Click() {
+  NextDocument();
+}
+void TMainForm::N12Click() {
+  PreviousDocument();
+}
+
+void TMainForm::N13Click() {
+  // Until the about dialog exists, About runs a placeholder modally.
+  QDialog* dialog = PlaceholderDialog(this, QStringLiteral("О программе"));
+  RunModal(dialog);
+  delete dialog;
+}
+
+void TMainForm::SetMItems() {
+  const bool e = DocumentCount() != 0;
+  for (QAction* item :
+       {ui_->N4, ui_->N5, ui_->N9, ui_->N10, ui_->N11, ui_->N12, ui_->N14, ui_->N16, ui_->N17})
+    SetActionEnabled(item, e);
+}
+
+void TMainForm::N14Click() {
+  const int n = DocumentCount();
+  for (int i = 0; i < n; ++i)
+    if (QWidget* document = ActiveDocument()) SetWindowState(document, wsMinimized);
+}
+
+void TMainForm::N16Click() {
+  const int n = DocumentCount();
+  for (int i = 0; i < n; ++i) {
+    NextDocument();
+    if (QWidget* document = ActiveDocument()) SetWindowState(document, wsNormal);
+  }
+}
+
+void TMainForm::N17Click() {
+  const int n = DocumentCount();
+  for (int i = 0; i < n; ++i)
+    if (QWidget* document = ActiveDocument()) CloseWindow(document);
+}
+
+// The print command is never reachable (its item is invisible) and prints nothing.
+void TMainForm::N5Click() {}
+
+}  // namespace zorvelt

@@ -1,0 +1,64 @@
+// The main window: the frame of the document interface, with the menu and its commands, the
+// client area laid out by alignment (the speed bar at an edge, the document area in the rest),
+// and the menu-state rule SetMItems. The document operations themselves are window services.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+
+namespace zorvelt {
+
+class TAlignLayout;
+
+namespace Ui {
+class TMainForm;
+}
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // The menu items by their names N1 ... N17 (the submenu heads N1, N8, N2 are their menus'
+  // actions); nullptr for another name.
+  QAction* MenuItem(const QString& name) const;
+  QMdiArea* ClientArea() const;
+  // The central widget whose children are laid out by alignment, and that layout: the document
+  // area is its client-aligned control; a toolbar is added to it at an edge.
+  QWidget* ClientWidget() const;
+  TAlignLayout* ClientLayout() const;
+
+ public slots:
+  void N3Click();
+  void N4Click();
+  void N7Click();
+  void N9Click();
+  void N11Click();
+  void N12Click();
+  void N10Click();
+  void N13Click();
+  // Enables the document commands exactly while at least one document window is open.
+  void SetMItems();
+  void N14Click();
+  void N16Click();
+  void N17Click();
+  void N5Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::TMainForm> ui_;
+  TAlignLayout* client_layout_ = nullptr;
+  bool centred_ = false;
+};
+
+// The application's main window, set as soon as its construction begins.
+extern TMainForm* MainForm;
+
+}  // namespace zorvelt

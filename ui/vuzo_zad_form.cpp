@@ -1,0 +1,63 @@
+#include "ui/vuzo_zad_form.h"
+
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
+
+#include "ui/main_form.h"
+#include "ui/ui_vuzo_zad_form.h"
+
+namespace zorvelt {
+namespace {
+
+// Ties a document window's lifetime to its owner: the owner's destruction destroys the window,
+// while a window destroyed earlier simply leaves nothing behind to destroy.
+class OwnedDocument : public QObject {
+ public:
+  OwnedDocument(QObject* owner, QWidget* window) : QObject(owner), window_(window) {
+    connect(window, &QObject::destroyed, this, [this] { deleteLater(); });
+  }
+  ~OwnedDocument() override { delete window_.data(); }
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+TVuzoZadForm::TVuzoZadForm(QWidget* parent) : QWidget(parent), ui_(new Ui::TVuzoZadForm) {
+  ui_->setupUi(this);
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), -10));
+  SetOnClose(this, [this](TCloseAction& action) { FormClose(action); });
+}
+
+TVuzoZadForm::~TVuzoZadForm() = default;
+
+QPlainTextEdit* TVuzoZadForm::Comment() const {
+  return ui_->Comment;
+}
+
+void TVuzoZadForm::FormClose(TCloseAction& action) {
+  action = caFree;
+  // The menu state is computed once the window is gone, so that it no longer counts.
+  connect(this, &QObject::destroyed, MainForm, [] {
+    if (MainForm) MainForm->SetMItems();
+  });
+}
+
+TVuzoZadForm* CreateHoroscopeWindow(QObject* owner, const QString& title, const QString& body) {
+  auto* form = new TVuzoZadForm;
+  QMdiSubWindow* window = AddDocument(form);
+  new OwnedDocument(owner, window);
+  form->setWindowTitle(title);
+  form->Comment()->setPlainText(body);
+  QTextCursor caret = form->Comment()->textCursor();
+  caret.setPosition(0);
+  form->Comment()->setTextCursor(caret);
+  ShowInFront(form);
+  if (MainForm) MainForm->SetMItems();
+  return form;
+}
+
+}  // namespace zorvelt

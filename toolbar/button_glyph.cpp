@@ -1,0 +1,356 @@
+#include "toolbar/button_glyph.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <new>
+
+namespace zorvelt {
+
+namespace {
+
+constexpr QRgb kFuchsia = 0xFFFF00FFu;
+constexpr QRgb kBlack = 0xFF000000u;
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kNavy = 0xFF000080u;
+
+// Colours are compared as RGB; alpha carries no meaning for glyph pixels.
+constexpr QRgb Opaque(QRgb colour) {
+  return colour | 0xFF000000u;
+}
+
+QRgb Resolved(TColor colour) {
+  return Opaque(ResolveColor(colour).rgb());
+}
+
+// The transparent colour of a bitmap: white for a two-colour one, else its bottom-left pixel.
+QRgb BitmapTransparentColor(const QImage& bitmap) {
+  if (bitmap.depth() == 1) return kWhite;
+  return Opaque(bitmap.pixel(0, bitmap.height() - 1));
+}
+
+// An image with the key colour as alpha 0 and every other pixel opaque, so that drawing it
+// with SourceOver leaves the destination unchanged exactly at the key pixels.
+QImage MaskedImage(const QImage& bitmap, QRgb key) {
+  QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+  key = Opaque(key);
+  for (int y = 0; y < masked.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+    for (int x = 0; x < masked.width(); ++x) {
+      line[x] = Opaque(line[x]) == key ? 0u : Opaque(line[x]);
+    }
+  }
+  return masked;
+}
+
+int TextFlags(bool word_wrap) {
+  return Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic |
+         (word_wrap ? Qt::TextWordWrap : 0);
+}
+
+}  // namespace
+
+TButtonGlyph::TButtonGlyph() : glyph_transparent_color_(kFuchsia) {
+  cache_slots_.fill(-1);
+}
+
+TButtonGlyph::~TButtonGlyph() {
+  ClearImageCache();
+}
+
+void TButtonGlyph::SetSourceGlyph(const QImage& bitmap) {
+  ClearImageCache();
+  source_bitmap_ = bitmap;
+  SourceBitmapChanged();
+  if (!bitmap.isNull() && bitmap.height() > 0) {
+    glyph_transparent_color_ = BitmapTransparentColor(bitmap);
+    if (bitmap.width() % bitmap.height() == 0) {
+      int n = bitmap.width() / bitmap.height();
+      if (n > kMaxGlyphCells) n = 1;
+      SetCellCount(n);
+    }
+  }
+}
+
+void TButtonGlyph::SourceBitmapChanged() {
+  if (GlyphPresent()) glyph_transparent_color_ = BitmapTransparentColor(source_bitmap_);
+  ClearImageCache();
+  if (on_change_) on_change_(this);
+}
+
+void TButtonGlyph::SetCellCount(int n) {
+  if (n == num_glyphs_ || n <= 0) return;
+  ClearImageCache();
+  num_glyphs_ = n;
+}
+
+bool TButtonGlyph::GlyphPresent() const {
+  return source_bitmap_.width() > 0 && source_bitmap_.height() > 0;
+}
+
+QSize TButtonGlyph::CellSize() const {
+  if (!GlyphPresent()) return {0, 0};
+  return {source_bitmap_.width() / num_glyphs_, source_bitmap_.height()};
+}
+
+void TButtonGlyph::ClearImageCache() {
+  // Freed last to first, as they were appended.
+  while (!image_cache_.empty()) image_cache_.pop_back();
+  cache_slots_.fill(-1);
+}
+
+QImage TButtonGlyph::CellCopy(int cell) const {
+  const QSize size = CellSize();
+  return source_bitmap_.copy(cell * size.width(), 0, size.width(), size.height())
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage TButtonGlyph::BuildImage(TButtonLook look) const {
+  const int cell = look < num_glyphs_ ? look : 0;
+  switch (look) {
+    case lkUp:
+    case lkPressed:
+    case lkLatched:
+      return CellCopy(cell);
+    case lkDisabled:
+      if (num_glyphs_ >= 2) return CellCopy(cell);
+      return MakeEmbossedImage(source_bitmap_);
+    case lkInactive: {
+      if (num_glyphs_ == kMaxGlyphCells) return CellCopy(cell);
+      QImage image = CellCopy(0);
+      // The one picture made pixel by pixel, once per cache fill.
+      for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+          line[x] = GreyPixel(line[x], glyph_transparent_color_);
+        }
+      }
+      return image;
+    }
+  }
+  return {};
+}
+
+int TButtonGlyph::CellImage(TButtonLook look) {
+  // Without its own cell the pressed look is the up look itself, slot and all.
+  if (look == lkPressed && num_glyphs_ < 3) look = lkUp;
+  if (cache_slots_[look] != -1) return cache_slots_[look];
+  QImage image = BuildImage(look);
+  // A picture that could not be allocated leaves the slot unbuilt; the next paint tries again.
+  if (image.isNull() && GlyphPresent()) throw std::bad_alloc();
+  image_cache_.push_back({std::move(image), QImage()});
+  cache_slots_[look] = static_cast<int>(image_cache_.size()) - 1;
+  return cache_slots_[look];
+}
+
+QRgb TButtonGlyph::TransparentColorFor(TButtonLook look) const {
+  // The embossed picture has the face colour wherever the glyph was not black.
+  if (look == lkDisabled && num_glyphs_ == 1) return Resolved(clBtnFace);
+  return glyph_transparent_color_;
+}
+
+QSize TButtonGlyph::PaintGlyph(QPainter& canvas, int x, int y, TButtonLook look) {
+  if (!GlyphPresent()) return {0, 0};
+  CachedCell& cell = image_cache_[CellImage(look)];
+  if (cell.masked.isNull()) cell.masked = MaskedImage(cell.image, TransparentColorFor(look));
+  canvas.drawImage(x, y, cell.masked);
+  return cell.image.size();
+}
+
+QFont TButtonGlyph::CaptionFont(const QFont& font) {
+  QFont result = font;
+  result.setStyleStrategy(QFont::NoAntialias);
+  return result;
+}
+
+void TButtonGlyph::PaintCaption(QPainter& canvas, const QString& caption, const QRect& rect,
+                                TButtonLook look) const {
+  canvas.save();
+  canvas.setBrush(Qt::NoBrush);
+  canvas.setBackgroundMode(Qt::TransparentMode);
+  canvas.setFont(CaptionFont(canvas.font()));
+  const QString text = caption.left(kMaxCaptionLength);
+  const int flags = TextFlags(word_wrap_);
+  if (look == lkDisabled) {
+    // Fixed colours, not system ones: the classic engraved text.
+    canvas.setPen(ResolveColor(clWhite));
+    canvas.drawText(rect.translated(1, 1), flags, text);
+    canvas.setPen(ResolveColor(clGray));
+  }
+  canvas.drawText(rect, flags, text);
+  canvas.restore();
+}
+
+void TButtonGlyph::PaintDropMark(QPainter& canvas, int x, int y, TButtonLook look) {
+  const auto draw = [&canvas](int left, int top, TColor colour) {
+    const QColor c = ResolveColor(colour);
+    canvas.fillRect(left, top - 1, 7, 1, c);
+    canvas.fillRect(left + 1, top, 5, 1, c);
+    canvas.fillRect(left + 2, top + 1, 3, 1, c);
+    canvas.fillRect(left + 3, top + 2, 1, 1, c);
+  };
+  if (look == lkDisabled) {
+    draw(x + 1, y + 1, clWhite);
+    draw(x, y, clBtnShadow);
+  } else {
+    draw(x, y, clBtnText);
+  }
+}
+
+TGlyphLayout TButtonGlyph::ComputeLayout(const QFont& font, const QRect& client,
+                                         const QString& caption, TButtonLayout layout, int margin,
+                                         int spacing, bool mark) const {
+  const QSize client_size = client.size();
+  QSize glyph_size = CellSize();
+  QRect text_bounds(0, 0, 0, 0);
+  if (!caption.isEmpty()) {
+    const QFontMetrics metrics(CaptionFont(font));
+    const QRect measured =
+        metrics.boundingRect(QRect(0, 0, client_size.width(), 0), TextFlags(word_wrap_),
+                             caption.left(kMaxCaptionLength));
+    text_bounds = QRect(0, 0, measured.width(), measured.height());
+  }
+  QSize text_size = text_bounds.size();
+  // Room for the drop-down mark: after the caption, or beside the glyph.
+  if (mark) {
+    if (glyph_size.width() == 0 || glyph_size.height() == 0 || layout == blGlyphLeft) {
+      text_size.rwidth() += 9;
+    } else {
+      glyph_size.rwidth() += 6;
+    }
+  }
+
+  QPoint glyph_pos;
+  QPoint text_pos;
+  const bool horizontal = layout == blGlyphLeft || layout == blGlyphRight;
+  if (horizontal) {
+    glyph_pos.setY(client_size.height() / 2 - glyph_size.height() / 2);
+    text_pos.setY(client_size.height() / 2 - text_size.height() / 2);
+  } else {
+    glyph_pos.setX(client_size.width() / 2 - glyph_size.width() / 2);
+    text_pos.setX(client_size.width() / 2 - text_size.width() / 2);
+  }
+
+  if (text_size.width() == 0 || glyph_size.width() == 0) spacing = 0;
+
+  const auto along = [horizontal](const QSize& s) { return horizontal ? s.width() : s.height(); };
+  const int client_along = along(client_size);
+  const int glyph_along = along(glyph_size);
+  const int text_along = along(text_size);
+  if (margin == -1) {
+    if (spacing == -1) {
+      const int total = glyph_along + text_along;
+      margin = (client_along - total) / 3;
+      spacing = margin;
+    } else {
+      const int total = glyph_along + spacing + text_along;
+      margin = client_along / 2 - total / 2;
+    }
+  } else if (spacing == -1) {
+    const int rest = client_along - (margin + glyph_along);
+    spacing = rest / 2 - text_along / 2;
+  }
+
+  switch (layout) {
+    case blGlyphLeft:
+      glyph_pos.setX(margin);
+      text_pos.setX(glyph_pos.x() + glyph_size.width() + spacing);
+      break;
+    case blGlyphRight:
+      glyph_pos.setX(client_size.width() - margin - glyph_size.width());
+      text_pos.setX(glyph_pos.x() - spacing - text_size.width());
+      break;
+    case blGlyphTop:
+      glyph_pos.setY(margin);
+      text_pos.setY(glyph_pos.y() + glyph_size.height() + spacing);
+      break;
+    case blGlyphBottom:
+      glyph_pos.setY(client_size.height() - margin - glyph_size.height());
+      text_pos.setY(glyph_pos.y() - spacing - text_size.height());
+      break;
+  }
+
+  TGlyphLayout result;
+  result.glyph_pos = glyph_pos + client.topLeft();
+  result.caption_rect = text_bounds.translated(text_pos + client.topLeft());
+  return result;
+}
+
+QRect TButtonGlyph::PaintButtonContent(QPainter& canvas, const QRect& client,
+                                       const QString& caption, TButtonLayout layout, int margin,
+                                       int spacing, bool mark, TButtonLook look) {
+  const TGlyphLayout placed =
+      ComputeLayout(canvas.font(), client, caption, layout, margin, spacing, mark);
+  const QSize drawn = PaintGlyph(canvas, placed.glyph_pos.x(), placed.glyph_pos.y(), look);
+  PaintCaption(canvas, caption, placed.caption_rect, look);
+  if (mark) {
+    const QRect& text = placed.caption_rect;
+    if (GlyphPresent() && layout != blGlyphLeft) {
+      PaintDropMark(canvas, placed.glyph_pos.x() + drawn.width() + 1,
+                    placed.glyph_pos.y() + drawn.height() / 2, look);
+    } else {
+      PaintDropMark(canvas, text.x() + text.width() + 3, text.y() + text.height() / 2, look);
+    }
+  }
+  return placed.caption_rect;
+}
+
+void PaintFrame3D(QPainter& canvas, QRect& rect, TColor first, TColor second) {
+  const int w = rect.width();
+  const int h = rect.height();
+  if (w > 0 && h > 0) {
+    const QColor c1 = ResolveColor(first);
+    const QColor c2 = ResolveColor(second);
+    const int l = rect.x();
+    const int t = rect.y();
+    // The second colour owns the top-right and bottom-left corners.
+    canvas.fillRect(l, t, w - 1, 1, c1);
+    canvas.fillRect(l, t, 1, h - 1, c1);
+    canvas.fillRect(l + w - 1, t, 1, h, c2);
+    canvas.fillRect(l, t + h - 1, w, 1, c2);
+  }
+  rect.adjust(1, 1, -1, -1);
+}
+
+void DrawTransparent(QPainter& canvas, int x, int y, const QImage& bitmap, TColor colour) {
+  if (bitmap.isNull()) return;
+  canvas.drawImage(x, y, MaskedImage(bitmap, Resolved(colour)));
+}
+
+QImage MakeEmbossedImage(const QImage& source) {
+  const int w = source.width();
+  const int h = source.height();
+  QImage result(w, h, QImage::Format_RGB32);
+  if (result.isNull() && w > 0 && h > 0) throw std::bad_alloc();
+  const QRgb face = Resolved(clBtnFace);
+  const QRgb highlight = Resolved(clBtnHighlight);
+  const QRgb shadow = Resolved(clBtnShadow);
+  result.fill(face);
+  // The mask: the source's black pixels (a two-colour source's 0 bits).
+  const bool two_colour = source.depth() == 1;
+  const auto masked = [&](int x, int y) {
+    if (two_colour) return source.pixelIndex(x, y) == 0;
+    return Opaque(source.pixel(x, y)) == kBlack;
+  };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (!masked(x, y)) continue;
+      if (x + 1 < w && y + 1 < h) result.setPixel(x + 1, y + 1, highlight);
+    }
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (masked(x, y)) result.setPixel(x, y, shadow);
+    }
+  }
+  return result;
+}
+
+QRgb GreyPixel(QRgb colour, QRgb transparent_colour) {
+  colour = Opaque(colour);
+  if (colour == kBlack || colour == kWhite || colour == Opaque(transparent_colour)) return colour;
+  if (colour == kNavy) return kBlack;
+  if (qRed(colour) + qGreen(colour) + qBlue(colour) > 384) return Resolved(clBtnFace);
+  return Resolved(clBtnShadow);
+}
+
+}  // namespace zorvelt

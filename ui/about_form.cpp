@@ -1,0 +1,112 @@
+#include "ui/about_form.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "toolbar/system_colors.h"
+#include "ui/auto_url_label.h"
+#include "ui/shadow_label.h"
+#include "ui/window_services.h"
+#include "ui_about.h"
+
+namespace zorvelt {
+
+TAbout* About = nullptr;
+
+namespace {
+
+// The layout's fonts: the dialog's own, which the memos, the button and the notice take, and
+// the link's own.
+constexpr int kFormFontHeight = -10;
+constexpr int kLinkFontHeight = -11;
+
+}  // namespace
+
+TAbout::TAbout(QWidget* parent) : QDialog(parent), ui_(new Ui::TAbout) {
+  About = this;
+  // Before the controls exist, so that they take it as their parent font.
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), kFormFontHeight));
+  QPalette text_palette = palette();
+  text_palette.setColor(QPalette::WindowText, ResolveColor(clWindowText));
+  setPalette(text_palette);
+
+  ui_->setupUi(this);
+  Memo1 = ui_->Memo1;
+  Button1 = ui_->Button1;
+  Memo2 = ui_->Memo2;
+  Image1 = ui_->Image1;
+  ShadowLabel1 = ui_->ShadowLabel1;
+  MyMail = ui_->MyMail;
+
+  // A fixed dialog frame with a close box only.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(347, 293);
+
+  // Tab stops every eight average characters, as a multi-line edit control sets them.
+  Memo1->setTabStopDistance(8 * Memo1->fontMetrics().averageCharWidth());
+
+  // Memo2 lies on the dialog's face, and its lines are centred (new lines typed into it too).
+  QPalette face = Memo2->palette();
+  face.setColor(QPalette::Base, ResolveColor(clActiveBorder));
+  Memo2->setPalette(face);
+  QTextCursor all(Memo2->document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  all.mergeBlockFormat(centred);
+  Memo2->document()->setModified(false);
+
+  QFont link_font = DesignFont(QStringLiteral("MS Sans Serif"), kLinkFontHeight);
+  link_font.setUnderline(true);
+  MyMail->SetFont(link_font);
+  MyMail->Loaded();
+
+  Image1->adjustSize();
+
+  SetButtonModalResult(Button1, mrOk);
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { RunGuarded([this] { Button1Click(Button1); }); });
+  Button1->setFocus();
+}
+
+TAbout::~TAbout() {
+  if (About == this) About = nullptr;
+}
+
+void TAbout::Button1Click(QObject*) {
+  CloseWindow(this);
+}
+
+void TAbout::setVisible(bool visible) {
+  if (visible && !placed_ && !isVisible()) {
+    placed_ = true;
+    // Centred on the screen once; moving it also keeps QDialog from centring it on its parent
+    // at every later showing.
+    if (const QScreen* where = screen()) {
+      const QRect area = where->geometry();
+      const QSize outer = frameGeometry().size();
+      move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+           area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    }
+  }
+  QDialog::setVisible(visible);
+}
+
+void TAbout::keyPressEvent(QKeyEvent* event) {
+  // Esc clicks the Cancel button (OK here), so that its handler runs as for a click.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (Button1->isVisible() && Button1->isEnabled()) Button1->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace zorvelt

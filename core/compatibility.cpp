@@ -1,7 +1,9 @@
 #include "core/compatibility.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace zorvelt {
@@ -13,20 +15,35 @@ extern const std::size_t kCompatibilityDataSize;
 
 namespace {
 
-// One UTF-8 sequence per Windows-1251 byte.
+// One UTF-8 sequence per Windows-1251 byte: up to three bytes, packed in memory order into one
+// 32-bit word so that the decoder stores each with a single four-byte copy.
 struct Utf8Sequence {
-  std::array<char, 3> bytes;
-  std::uint8_t length;
+  std::uint32_t packed;
+  std::uint32_t length;
 };
 
 constexpr Utf8Sequence EncodeUtf8(char32_t code) {
-  if (code < 0x80) return {{static_cast<char>(code), 0, 0}, 1};
-  if (code < 0x800) {
-    return {{static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F)), 0}, 2};
+  std::array<std::uint8_t, 3> bytes{};
+  std::uint32_t length = 0;
+  if (code < 0x80) {
+    bytes = {static_cast<std::uint8_t>(code), 0, 0};
+    length = 1;
+  } else if (code < 0x800) {
+    bytes = {static_cast<std::uint8_t>(0xC0 | (code >> 6)),
+             static_cast<std::uint8_t>(0x80 | (code & 0x3F)), 0};
+    length = 2;
+  } else {
+    bytes = {static_cast<std::uint8_t>(0xE0 | (code >> 12)),
+             static_cast<std::uint8_t>(0x80 | ((code >> 6) & 0x3F)),
+             static_cast<std::uint8_t>(0x80 | (code & 0x3F))};
+    length = 3;
   }
-  return {{static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-           static_cast<char>(0x80 | (code & 0x3F))},
-          3};
+  // Memory order: the first byte at the lowest address, whatever the machine's byte order.
+  const std::uint32_t packed =
+      std::endian::native == std::endian::little
+          ? bytes[0] | (bytes[1] << 8) | (bytes[2] << 16)
+          : (static_cast<std::uint32_t>(bytes[0]) << 24) | (bytes[1] << 16) | (bytes[2] << 8);
+  return {packed, length};
 }
 
 // Code points of bytes 0x80..0xBF; 0xC0..0xFF are the contiguous letters U+0410..U+044F.
@@ -129,14 +146,13 @@ const std::vector<std::string>& CompatibilityTexts() {
 }
 
 std::string DecodeWindows1251(std::string_view bytes) {
-  // Sized for the worst case (three bytes each) and cut back once, so the loop never grows it.
-  std::string utf8(bytes.size() * 3, '\0');
+  // Sized for the worst case (three bytes each) plus the fourth byte of the last word copied,
+  // and cut back once at the end, so the loop never grows the string.
+  std::string utf8(bytes.size() * 3 + 1, '\0');
   char* out = utf8.data();
   for (const char byte : bytes) {
     const Utf8Sequence& sequence = kDecodeTable[static_cast<unsigned char>(byte)];
-    out[0] = sequence.bytes[0];
-    out[1] = sequence.bytes[1];
-    out[2] = sequence.bytes[2];
+    std::memcpy(out, &sequence.packed, sizeof sequence.packed);
     out += sequence.length;
   }
   utf8.resize(static_cast<std::size_t>(out - utf8.data()));

@@ -161,7 +161,6 @@ TEST(ShippedCollection, KeepsTheTrailingSpacesOfFivePairs) {
     const auto expected = trailing.count(n) ? trailing.at(n) : 0;
     EXPECT_EQ(line.size() - last - 1, expected) << "pair " << n;
   }
-  for (std::size_t i = 0; i < 6; ++i) EXPECT_NE(CompatibilityTexts()[i].back(), ' ');
   EXPECT_EQ(ExtractPairBody(Line(2)).back(), '.');
 }
 

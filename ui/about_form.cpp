@@ -86,18 +86,24 @@ void TAbout::Button1Click(QObject*) {
 }
 
 void TAbout::setVisible(bool visible) {
-  if (visible && !placed_ && !isVisible()) {
+  const bool first = visible && !placed_ && !isVisible();
+  if (first) {
     placed_ = true;
-    // Centred on the screen once; moving it also keeps QDialog from centring it on its parent
-    // at every later showing.
-    if (const QScreen* where = screen()) {
-      const QRect area = where->geometry();
-      const QSize outer = frameGeometry().size();
-      move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-           area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    }
+    // Moving it before the showing also keeps QDialog from centring it on its parent.
+    CentreOnScreen();
   }
   QDialog::setVisible(visible);
+  // The frame's size is known once the window is shown: centre the outer size.
+  if (first) CentreOnScreen();
+}
+
+void TAbout::CentreOnScreen() {
+  const QScreen* where = screen();
+  if (!where) return;
+  const QRect area = where->geometry();
+  const QSize outer = frameGeometry().size();
+  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+       area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void TAbout::keyPressEvent(QKeyEvent* event) {

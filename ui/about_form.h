@@ -46,6 +46,9 @@ class TAbout : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // left = max(0, (screen width - window width) div 2), likewise top, for the outer size.
+  void CentreOnScreen();
+
   std::unique_ptr<Ui::TAbout> ui_;
   // Centred on the screen at the first showing only.
   bool placed_ = false;

@@ -180,6 +180,8 @@ void TAutoURLLabel::changeEvent(QEvent* event) {
 
 void TAutoURLLabel::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
+  // A plain label passes presses on to its parent; a link consumes them.
+  event->accept();
   emit OnMouseDown(event->button(), event->modifiers(), event->position().toPoint());
   if (text().isEmpty()) return;
   // A link reports nothing: whatever the shell does with the URL, or fails to do, is ignored.
@@ -197,12 +199,14 @@ void TAutoURLLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TAutoURLLabel::mouseMoveEvent(QMouseEvent* event) {
   QLabel::mouseMoveEvent(event);
+  event->accept();
   emit OnMouseMove(event->modifiers(), event->position().toPoint());
   if (!text().isEmpty()) SetControlCursor(this, LinkCursor);
 }
 
 void TAutoURLLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
+  event->accept();
   const QPoint pos = event->position().toPoint();
   emit OnMouseUp(event->button(), event->modifiers(), pos);
   if (event->button() == Qt::LeftButton && rect().contains(pos)) emit OnClick();

@@ -112,8 +112,11 @@ class AutoURLLabelMouse : public ::testing::Test {
 };
 
 TEST_F(AutoURLLabelMouse, EveryPressOpensTheURLOnce) {
+  int clicks = 0;
+  QObject::connect(&label_, &TAutoURLLabel::OnClick, [&clicks] { ++clicks; });
   QTest::mouseClick(&label_, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(shell_.opened, QStringList{QStringLiteral("mailto:x@example.org")});
+  EXPECT_EQ(clicks, 1);
   QTest::mouseClick(&label_, Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_EQ(shell_.opened.size(), 2);
   DoubleClick();

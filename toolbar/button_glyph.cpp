@@ -196,19 +196,28 @@ void TButtonGlyph::PaintDropMark(QPainter& canvas, int x, int y, TButtonLook loo
   }
 }
 
+QSize TButtonGlyph::MeasureCaption(const QFont& font, int client_width,
+                                   const QString& caption) const {
+  if (caption.isEmpty()) return {0, 0};
+  const QFontMetrics metrics(CaptionFont(font));
+  const QRect measured = metrics.boundingRect(QRect(0, 0, client_width, 0), TextFlags(word_wrap_),
+                                              caption.left(kMaxCaptionLength));
+  return measured.size();
+}
+
 TGlyphLayout TButtonGlyph::ComputeLayout(const QFont& font, const QRect& client,
                                          const QString& caption, TButtonLayout layout, int margin,
                                          int spacing, bool mark) const {
+  return PlaceGlyphAndText(client, MeasureCaption(font, client.width(), caption), layout, margin,
+                           spacing, mark);
+}
+
+TGlyphLayout TButtonGlyph::PlaceGlyphAndText(const QRect& client, const QSize& measured,
+                                             TButtonLayout layout, int margin, int spacing,
+                                             bool mark) const {
   const QSize client_size = client.size();
   QSize glyph_size = CellSize();
-  QRect text_bounds(0, 0, 0, 0);
-  if (!caption.isEmpty()) {
-    const QFontMetrics metrics(CaptionFont(font));
-    const QRect measured =
-        metrics.boundingRect(QRect(0, 0, client_size.width(), 0), TextFlags(word_wrap_),
-                             caption.left(kMaxCaptionLength));
-    text_bounds = QRect(0, 0, measured.width(), measured.height());
-  }
+  const QRect text_bounds(QPoint(0, 0), measured);
   QSize text_size = text_bounds.size();
   // Room for the drop-down mark: after the caption, or beside the glyph.
   if (mark) {

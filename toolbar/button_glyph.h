@@ -106,6 +106,12 @@ class TButtonGlyph {
   // Places glyph and caption in the client rectangle. margin and spacing -1 mean "centre".
   TGlyphLayout ComputeLayout(const QFont& font, const QRect& client, const QString& caption,
                              TButtonLayout layout, int margin, int spacing, bool mark) const;
+  // The arithmetic of ComputeLayout for a caption already measured (text_size (0, 0) for none).
+  TGlyphLayout PlaceGlyphAndText(const QRect& client, const QSize& text_size, TButtonLayout layout,
+                                 int margin, int spacing, bool mark) const;
+  // The caption's size as ComputeLayout measures it: its first 255 characters, centred lines,
+  // wrapped to the client width when WordWrap; (0, 0) for an empty caption.
+  QSize MeasureCaption(const QFont& font, int client_width, const QString& caption) const;
   // Lays out and paints glyph, caption and mark; returns the caption rectangle.
   QRect PaintButtonContent(QPainter& canvas, const QRect& client, const QString& caption,
                            TButtonLayout layout, int margin, int spacing, bool mark,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -363,6 +364,13 @@ void TSpeedButton::PrepareGlyphImage() {
   }
 }
 
+void TSpeedButton::SystemColorsChanged() {
+  // The generated pictures and the latched pattern are made of system colours.
+  button_glyph_->ClearImageCache();
+  latched_pattern.reset();
+  palette_key_ = QGuiApplication::palette().cacheKey();
+}
+
 void TSpeedButton::UpdateToolTip() {
   setToolTip(ShortHint(hint_));
 }
@@ -529,9 +537,7 @@ void TSpeedButton::changeEvent(QEvent* event) {
       break;
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:
-      // The generated pictures and the latched pattern are made of system colours.
-      button_glyph_->ClearImageCache();
-      latched_pattern.reset();
+      SystemColorsChanged();
       update();
       break;
     default:
@@ -555,8 +561,14 @@ bool TSpeedButton::event(QEvent* event) {
       }
       break;
     case QEvent::ParentChange:
-      // Qt hides a widget whose parent changes; the button shows again when its flag is set.
-      if (visible_ && parentWidget() != nullptr) QWidget::setVisible(true);
+      // Qt hides a widget whose parent changes, after this notice; the button shows again
+      // when its flag is set, once the change is complete.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (visible_ && parentWidget() != nullptr && isHidden()) QWidget::setVisible(true);
+          },
+          Qt::QueuedConnection);
       break;
     case QEvent::Hide:
     case QEvent::WindowDeactivate:
@@ -587,6 +599,11 @@ void TSpeedButton::Paint(QPainter& canvas) {
   }
   const TButtonLook face_look = flat_ && !mouse_in_control_ ? lkInactive : look_;
   if (width() <= 0 || height() <= 0) return;
+  const qint64 palette_key = QGuiApplication::palette().cacheKey();
+  if (palette_key != palette_key_) {
+    if (palette_key_ != 0) SystemColorsChanged();
+    palette_key_ = palette_key;
+  }
 
   QRect rect(0, 0, width(), height());
   if (draw_image_.size() != size()) draw_image_ = QImage(size(), QImage::Format_RGB32);

@@ -80,7 +80,7 @@ class TSpeedButton : public QWidget {
   Q_PROPERTY(bool GrayedInactive READ GrayedInactive WRITE SetGrayedInactive)
   Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)
   Q_PROPERTY(quint16 InitPause READ InitPause WRITE SetInitPause)
-  Q_PROPERTY(TButtonLayout Layout READ Layout WRITE SetLayout)
+  Q_PROPERTY(zorvelt::TButtonLayoutEnum::TButtonLayout Layout READ Layout WRITE SetLayout)
   Q_PROPERTY(int Margin READ Margin WRITE SetMargin)
   Q_PROPERTY(bool MarkDropDown READ MarkDropDown WRITE SetMarkDropDown)
   Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)
@@ -89,7 +89,7 @@ class TSpeedButton : public QWidget {
   Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
   Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
   Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing)
-  Q_PROPERTY(TButtonStyle Style READ Style WRITE SetStyle)
+  Q_PROPERTY(zorvelt::TButtonStyleEnum::TButtonStyle Style READ Style WRITE SetStyle)
   Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
   Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
   Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
@@ -161,7 +161,8 @@ class TSpeedButton : public QWidget {
   bool WordWrap() const;
   void SetWordWrap(bool value);
   // The button's own visibility flag. A button without a parent widget is never shown as a
-  // window of its own; it shows when it gets a parent while the flag is set.
+  // window of its own; it shows (once control returns to the event loop) when it gets a parent
+  // while the flag is set.
   bool Visible() const { return visible_; }
   void SetVisible(bool value) { setVisible(value); }
   void setVisible(bool visible) override;
@@ -274,6 +275,7 @@ class TSpeedButton : public QWidget {
   // The glyph picture for the current enabled and flat state, built ahead of the next paint.
   void PrepareGlyphImage();
   void UpdateToolTip();
+  void SystemColorsChanged();
   void UpdateAccelerator();
   void ApplyCursor();
   void SetMouseInControl(bool value, bool repaint_now);
@@ -290,6 +292,9 @@ class TSpeedButton : public QWidget {
   // on the button that closed the menu is replayed by Qt and must not reopen it.
   bool discard_replayed_press_ = false;
   int accelerator_id_ = 0;
+  // The application palette the generated pictures were made with: a palette change that
+  // reached no notice of this widget (it was hidden, say) is still seen at the next paint.
+  qint64 palette_key_ = 0;
 
   bool allow_all_up_ = false;
   bool allow_timer_ = false;

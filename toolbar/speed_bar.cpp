@@ -1,0 +1,709 @@
+#include "toolbar/speed_bar.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "toolbar/align_layout.h"
+#include "toolbar/bar_drag_cursor.h"
+#include "toolbar/drag_frame.h"
+#include "toolbar/speed_item.h"
+#include "toolbar/speedbar_error.h"
+#include "toolbar/speedbar_section.h"
+
+namespace zorvelt {
+
+namespace {
+
+bool IsHorizontalEdge(TAlign align) {
+  return align == alTop || align == alBottom;
+}
+bool IsVerticalEdge(TAlign align) {
+  return align == alLeft || align == alRight;
+}
+
+// One frame line of a bevel, as a 3-D frame draws it: the top row and the left column in the
+// first colour, the right column and the bottom row (including the corners they share with the
+// others) in the second.
+void Frame3D(QPainter& painter, QRect& rect, const QColor& top_left, const QColor& bottom_right) {
+  const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
+  if (r < l || b < t) return;
+  painter.fillRect(QRect(l, t, r - l, 1), top_left);
+  painter.fillRect(QRect(l, t, 1, b - t), top_left);
+  painter.fillRect(QRect(r, t, 1, b - t + 1), bottom_right);
+  painter.fillRect(QRect(l, b, r - l + 1, 1), bottom_right);
+  rect.adjust(1, 1, -1, -1);
+}
+
+void PaintBevel(QPainter& painter, QRect& rect, TSpeedBar::TBevelCut cut, int width) {
+  if (cut == bvNone) return;
+  const QColor light = ResolveColor(clBtnHighlight), dark = ResolveColor(clBtnShadow);
+  for (int i = 0; i < width; ++i) {
+    if (cut == bvRaised)
+      Frame3D(painter, rect, light, dark);
+    else
+      Frame3D(painter, rect, dark, light);
+  }
+}
+
+}  // namespace
+
+TSpeedBar::TSpeedBar(QWidget* parent)
+    : QWidget(parent), frame_overlay_(std::make_unique<TDragFrame>()) {
+  // A new bar is as high as one row of buttons with the smallest offsets: 2 x 3 + 23.
+  resize(185, 2 * btn_offset_vert_ + btn_height_);
+  // The face is painted completely in one piece.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TSpeedBar::~TSpeedBar() {
+  CancelBarDrag();
+  destroying_ = true;
+  wallpaper_ = QPixmap();
+  // Each section takes itself off the list when it is destroyed, with its items.
+  while (!sections_.isEmpty()) delete sections_.last();
+}
+
+void TSpeedBar::SetPosition(TBarPosition value) {
+  if (position_ == value) return;
+  position_ = value;
+  update();
+}
+
+void TSpeedBar::SetAlign(TAlign value) {
+  // An old description could leave the bar without an edge; it is put back on the top edge once
+  // the description is read (Loaded), so the value is taken as it is while loading.
+  const bool legacy = loading_ && value == alNone && position_ == bpAuto;
+  if (legacy) legacy_align_ = true;
+  if (value == stored_align_) return;
+  const QSize old_size = size();
+  if (position_ == bpAuto && (value == alNone || value == alClient) && !legacy)
+    throw ESpeedbarError("Cannot set this property value while Position is bpAuto");
+
+  const TAlign old_align = control_align_;
+  control_align_ = value;
+  // Between a horizontal and a vertical edge the bar keeps its thickness.
+  if (!loading_ && ((IsHorizontalEdge(old_align) && IsVerticalEdge(value)) ||
+                    (IsVerticalEdge(old_align) && IsHorizontalEdge(value))))
+    resize(old_size.height(), old_size.width());
+  if (TAlignLayout* layout = ParentLayout()) layout->SetControlAlign(this, value);
+  if (loading_) resize(old_size);
+  if (position_ == bpAuto) {
+    if (IsHorizontalEdge(value)) SetOrientation(boHorizontal);
+    if (IsVerticalEdge(value)) SetOrientation(boVertical);
+  }
+  stored_align_ = control_align_;
+}
+
+void TSpeedBar::SetOptions(TSpeedbarOptions value) {
+  if (options_ == value) return;
+  const bool flat_changed = (options_ ^ value).testFlag(sbFlatBtns);
+  options_ = value;
+  // Three passes, one property each, as the buttons expect them.
+  ForEachItem([&](TSpeedItem* item) { item->SetButtonFlat(options_.testFlag(sbFlatBtns)); });
+  ForEachItem(
+      [&](TSpeedItem* item) { item->SetButtonTransparent(options_.testFlag(sbTransparentBtns)); });
+  ForEachItem([&](TSpeedItem* item) { item->SetButtonGrayed(options_.testFlag(sbGrayedBtns)); });
+  if (flat_changed) AlignControls();
+  update();
+}
+
+void TSpeedBar::SetBtnOffsetHorz(int value) {
+  value = std::max(value, MinButtonOffset());
+  const int d = value - btn_offset_horz_;
+  if (d == 0) return;
+  btn_offset_horz_ = value;
+  MoveButtons(d, 0);
+}
+
+void TSpeedBar::SetBtnOffsetVert(int value) {
+  value = std::max(value, MinButtonOffset());
+  const int d = value - btn_offset_vert_;
+  if (d == 0) return;
+  btn_offset_vert_ = value;
+  MoveButtons(0, d);
+}
+
+void TSpeedBar::SetBtnWidth(int value) {
+  if (btn_width_ == value) return;
+  btn_width_ = value;
+  ResizeButtons();
+}
+
+void TSpeedBar::SetBtnHeight(int value) {
+  if (btn_height_ == value) return;
+  btn_height_ = value;
+  ResizeButtons();
+}
+
+void TSpeedBar::SetWallpaper(const QPixmap& value) {
+  if (wallpaper_.cacheKey() == value.cacheKey()) return;
+  // A detached copy: later changes to the caller's picture do not reach the bar.
+  wallpaper_ = value.copy();
+  update();
+}
+
+void TSpeedBar::SetBevelOuter(TBevelCut value) {
+  if (bevel_outer_ == value) return;
+  bevel_outer_ = value;
+  AlignControls();
+  update();
+}
+
+void TSpeedBar::SetBevelInner(TBevelCut value) {
+  if (bevel_inner_ == value) return;
+  bevel_inner_ = value;
+  AlignControls();
+  update();
+}
+
+void TSpeedBar::SetBevelWidth(int value) {
+  if (bevel_width_ == value) return;
+  bevel_width_ = value;
+  AlignControls();
+  update();
+}
+
+void TSpeedBar::SetBorderWidth(int value) {
+  if (border_width_ == value) return;
+  border_width_ = value;
+  AlignControls();
+  update();
+}
+
+void TSpeedBar::SetColor(TColor value) {
+  if (color_ == value) return;
+  color_ = value;
+  update();
+}
+
+void TSpeedBar::SetShowHint(bool value) {
+  if (show_hint_ == value) return;
+  // The buttons take it from the bar whenever they show a tooltip.
+  show_hint_ = value;
+}
+
+void TSpeedBar::SetParentShowHint(bool value) {
+  if (parent_show_hint_ == value) return;
+  parent_show_hint_ = value;
+}
+
+void TSpeedBar::SetLeft(int value) {
+  if (x() == value) return;
+  move(value, y());
+}
+
+void TSpeedBar::SetTop(int value) {
+  if (y() == value) return;
+  move(x(), value);
+}
+
+void TSpeedBar::SetWidth(int value) {
+  if (width() == value) return;
+  resize(value, height());
+}
+
+void TSpeedBar::SetHeight(int value) {
+  if (height() == value) return;
+  resize(width(), value);
+}
+
+void TSpeedBar::SetTabOrder(int value) {
+  if (tab_order_ == value) return;
+  // Kept for the layout description: the bar takes no keyboard focus.
+  tab_order_ = value;
+}
+
+int TSpeedBar::MinButtonOffset() const {
+  return (options_.testFlag(sbFlatBtns) ? 0 : 2) + FaceInset();
+}
+
+int TSpeedBar::FaceInset() const {
+  return border_width_ + (bevel_outer_ != bvNone ? bevel_width_ : 0) +
+         (bevel_inner_ != bvNone ? bevel_width_ : 0);
+}
+
+TSpeedBar::TBarOrientation TSpeedBar::Orientation() const {
+  if (position_ == bpCustom) return orientation_;
+  if (IsHorizontalEdge(stored_align_)) return boHorizontal;
+  if (IsVerticalEdge(stored_align_)) return boVertical;
+  return orientation_;
+}
+
+void TSpeedBar::SetOrientation(TBarOrientation value) {
+  if (value == Orientation() || reading_) return;
+  update_lock_ = true;
+  // The lock is cleared and the bar repainted as a whole even if moving a button fails.
+  struct Unlock {
+    TSpeedBar* bar;
+    ~Unlock() {
+      bar->update_lock_ = false;
+      bar->update();
+    }
+  } unlock{this};
+  orientation_ = value;
+  std::swap(btn_width_, btn_height_);
+  std::swap(btn_offset_horz_, btn_offset_vert_);
+  // A row becomes a column with the same spacing: each button's coordinates are exchanged.
+  ForEachItem([&](TSpeedItem* item) {
+    const int left = item->Left(), top = item->Top();
+    item->SetButtonBounds(top, left, btn_width_, btn_height_);
+  });
+}
+
+int TSpeedBar::FindSection(const QString& caption) const {
+  for (int i = 0; i < sections_.size(); ++i)
+    if (sections_[i] && sections_[i]->Caption() == caption) return i;
+  return -1;
+}
+
+int TSpeedBar::AddSection(TSpeedbarSection* section) {
+  if (section->bar_ == this) return section->Index();
+  if (section->bar_) section->bar_->sections_.removeOne(section);
+  const QString base = section->caption_;
+  QString caption = base;
+  for (int n = 1; FindSection(caption) >= 0; ++n) caption = base + QString::asprintf(" (%d)", n);
+  section->caption_ = caption;
+  sections_.append(section);
+  section->bar_ = this;
+  const int index = static_cast<int>(sections_.size()) - 1;
+  for (TSpeedItem* item : section->items_) {
+    item->section_index_ = index;
+    AttachItem(item, !loading_);
+  }
+  return index;
+}
+
+void TSpeedBar::PlaceItem(TSpeedItem* item, int section_index) {
+  for (TSpeedbarSection* section : std::as_const(sections_)) {
+    if (!section || !section->items_.contains(item)) continue;
+    section->items_.removeOne(item);
+    // A negative index would address no section; the item then stays in the first one.
+    const int s = std::clamp(section_index, 0, SectionCount() - 1);
+    sections_[s]->items_.append(item);
+    item->section_index_ = s;
+    return;
+  }
+  if (section_index < 0) return;
+  if (item->bar_ && item->bar_ != this) item->bar_->RemoveItem(item);
+  int s = 0;
+  if (sections_.isEmpty())
+    s = AddSection(new TSpeedbarSection(component_owner_ ? component_owner_ : this));
+  else
+    s = std::min(section_index, SectionCount() - 1);
+  sections_[s]->items_.append(item);
+  item->section_index_ = s;
+  AttachItem(item, !loading_);
+}
+
+void TSpeedBar::AttachItem(TSpeedItem* item, bool resize) {
+  item->bar_ = this;
+  if (resize) item->SetButtonBounds(0, 0, btn_width_, btn_height_);
+  item->SetButtonStyleNew();
+  item->SetButtonFlat(options_.testFlag(sbFlatBtns));
+  item->SetButtonTransparent(options_.testFlag(sbTransparentBtns));
+  item->SetButtonGrayed(options_.testFlag(sbGrayedBtns));
+  item->UpdateButtonEnabled();
+  item->SetButtonFlat(options_.testFlag(sbFlatBtns));
+  // The button returns to the bar when the item's Visible is next applied.
+  item->TakeButtonOff();
+}
+
+void TSpeedBar::RemoveItem(TSpeedItem* item) {
+  for (TSpeedbarSection* section : std::as_const(sections_)) {
+    if (!section || !section->items_.contains(item)) continue;
+    item->TakeButtonOff();
+    item->bar_ = nullptr;
+    item->section_index_ = -1;
+    section->items_.removeOne(item);
+    return;
+  }
+}
+
+void TSpeedBar::ForEachItem(const std::function<void(TSpeedItem*)>& procedure) const {
+  if (!procedure) return;
+  for (int s = 0; s < sections_.size(); ++s) {
+    const TSpeedbarSection* section = sections_[s];
+    if (!section) continue;
+    for (int i = 0; i < section->items_.size(); ++i)
+      if (TSpeedItem* item = section->items_[i]) procedure(item);
+  }
+}
+
+void TSpeedBar::BeginRead() {
+  loading_ = true;
+  reading_ = true;
+}
+
+void TSpeedBar::EndRead() {
+  reading_ = false;
+}
+
+void TSpeedBar::Loaded() {
+  loading_ = false;
+  reading_ = false;
+  if (stream_version_ == 0 && legacy_align_) {
+    control_align_ = alTop;
+    stored_align_ = alTop;
+    if (TAlignLayout* layout = ParentLayout()) layout->SetControlAlign(this, alTop);
+  }
+  ForEachItem([&](TSpeedItem* item) {
+    item->SetButtonBounds(item->Left(), item->Top(), btn_width_, btn_height_);
+    item->ApplyVisible();
+  });
+}
+
+std::optional<QMetaType> TSpeedBar::DefinedValueType(const QString& name) {
+  if (name == QLatin1String("Sections")) return QMetaType::fromType<QStringList>();
+  if (name == QLatin1String("NewStyle") || name == QLatin1String("AllowDrag"))
+    return QMetaType::fromType<bool>();
+  if (name == QLatin1String("InternalVer")) return QMetaType::fromType<int>();
+  return std::nullopt;
+}
+
+void TSpeedBar::ReadDefinedValue(const QString& name, const QVariant& value) {
+  if (name == QLatin1String("Sections")) {
+    for (const QString& caption : value.toStringList()) {
+      if (FindSection(caption) >= 0) continue;
+      auto* section = new TSpeedbarSection(component_owner_ ? component_owner_ : this);
+      section->caption_ = caption;
+      AddSection(section);
+    }
+  } else if (name == QLatin1String("NewStyle")) {
+    new_style_ = value.toBool();
+  } else if (name == QLatin1String("InternalVer")) {
+    stream_version_ = value.toInt();
+  } else if (name == QLatin1String("AllowDrag")) {
+    SetOptions(value.toBool() ? options_ | sbAllowDrag : options_ & ~TSpeedbarOptions(sbAllowDrag));
+  }
+}
+
+void TSpeedBar::AlignControls() {
+  const int min_offset = MinButtonOffset();
+  const int dx = std::max(0, min_offset - btn_offset_horz_);
+  const int dy = std::max(0, min_offset - btn_offset_vert_);
+  btn_offset_horz_ += dx;
+  btn_offset_vert_ += dy;
+  if (!loading_ && (dx != 0 || dy != 0)) MoveButtons(dx, dy);
+}
+
+void TSpeedBar::MoveButtons(int dx, int dy) {
+  ForEachItem([&](TSpeedItem* item) {
+    item->SetButtonBounds(item->Left() + dx, item->Top() + dy, btn_width_, btn_height_);
+  });
+}
+
+void TSpeedBar::ResizeButtons() {
+  // The bar grows to hold a button with its margins, but never shrinks here.
+  const QSize old_size = size();
+  if (Orientation() == boHorizontal)
+    resize(width(), std::max(height(), 2 * btn_offset_vert_ + btn_height_));
+  else
+    resize(std::max(width(), 2 * btn_offset_horz_ + btn_width_), height());
+  if (size() != old_size) RealignParent();
+  ForEachItem([&](TSpeedItem* item) {
+    item->SetButtonBounds(item->Left(), item->Top(), btn_width_, btn_height_);
+  });
+}
+
+void TSpeedBar::UpdateButtonsVisible() {
+  ForEachItem([](TSpeedItem* item) { item->ApplyVisible(); });
+}
+
+void TSpeedBar::UpdateButtonsEnabled() {
+  ForEachItem([](TSpeedItem* item) { item->UpdateButtonEnabled(); });
+}
+
+TAlignLayout* TSpeedBar::ParentLayout() const {
+  QWidget* parent = parentWidget();
+  return parent ? qobject_cast<TAlignLayout*>(parent->layout()) : nullptr;
+}
+
+void TSpeedBar::RealignParent() {
+  if (TAlignLayout* layout = ParentLayout(); layout && layout->Controls().contains(this))
+    layout->Realign();
+}
+
+bool TSpeedBar::IsEdgeAlign(TAlign align) const {
+  return IsHorizontalEdge(align) || IsVerticalEdge(align);
+}
+
+void TSpeedBar::PaintSurface(QPainter& painter, const QRect& needed) {
+  QRect rect(0, 0, width(), height());
+  // Outer bevel, face-coloured border, inner bevel; each frame leaves the rectangle inside it.
+  const QColor face = ResolveColor(color_);
+  PaintBevel(painter, rect, bevel_outer_, bevel_width_);
+  for (int i = 0; i < border_width_ && rect.isValid(); ++i) {
+    Frame3D(painter, rect, face, face);
+  }
+  PaintBevel(painter, rect, bevel_inner_, bevel_width_);
+  if (rect.isValid()) painter.fillRect(rect, face);
+
+  const int w = wallpaper_.width(), h = wallpaper_.height();
+  if (w <= 0 || h <= 0) return;
+  const int b = FaceInset();
+  const QRect inner = QRect(0, 0, width(), height()).adjusted(b, b, -b, -b);
+  painter.save();
+  painter.setClipRect(inner, Qt::IntersectClip);
+  if (options_.testFlag(sbStretchBitmap)) {
+    painter.drawPixmap(inner, wallpaper_);
+  } else {
+    // One column and one row more than fit whole; the clip cuts the last ones.
+    const int nx = (width() - 2 * b) / w, ny = (height() - 2 * b) / h;
+    for (int i = 0; i <= nx; ++i) {
+      for (int j = 0; j <= ny; ++j) {
+        const QRect tile(inner.left() + i * w, inner.top() + j * h, w, h);
+        // A transparent button asks only for the part behind it.
+        if (tile.intersects(needed)) painter.drawPixmap(tile.topLeft(), wallpaper_);
+      }
+    }
+  }
+  painter.restore();
+}
+
+void TSpeedBar::paintEvent(QPaintEvent*) {
+  if (update_lock_) return;
+  QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter composer(&image);
+    PaintSurface(composer, rect());
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, image);
+}
+
+void TSpeedBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  AlignControls();
+}
+
+void TSpeedBar::setVisible(bool visible) {
+  const bool was_visible = !isHidden();
+  QWidget::setVisible(visible);
+  if (destroying_ || loading_ || was_visible == !isHidden()) return;
+  UpdateButtonsVisible();
+}
+
+void TSpeedBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && !loading_ && !destroying_) UpdateButtonsEnabled();
+  // The window lost the activation, and with it the mouse: the drag ends where it is.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) CancelBarDrag();
+}
+
+void TSpeedBar::hideEvent(QHideEvent* event) {
+  CancelBarDrag();
+  QWidget::hideEvent(event);
+}
+
+void TSpeedBar::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton && parentWidget() && options_.testFlag(sbAllowDrag) &&
+      IsEdgeAlign(stored_align_)) {
+    // Qt keeps delivering the mouse to the pressed widget until the release: that is the capture.
+    armed_ = true;
+    drag_start_ = event->position().toPoint();
+  }
+}
+
+void TSpeedBar::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (!armed_ || !(event->buttons() & Qt::LeftButton)) return;
+  const QPoint p = event->position().toPoint();
+  if (dragging_) {
+    TrackBarDrag(p.x(), p.y());
+  } else if (options_.testFlag(sbAllowDrag) &&
+             (std::abs(p.x() - drag_start_.x()) > 4 || std::abs(p.y() - drag_start_.y()) > 4)) {
+    StartBarDrag();
+  }
+}
+
+void TSpeedBar::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  // The capture ends with every left release, also when docking fails.
+  armed_ = false;
+  if (dragging_) {
+    const QPoint p = event->position().toPoint();
+    EndBarDrag(p.x(), p.y());
+  }
+}
+
+TAlign TSpeedBar::AlignOfSide(TBarSide side) {
+  switch (side) {
+    case sdTop:
+      return alTop;
+    case sdBottom:
+      return alBottom;
+    case sdLeft:
+      return alLeft;
+    case sdRight:
+      return alRight;
+  }
+  return alTop;
+}
+
+TSpeedBar::TBarSide TSpeedBar::SideAtPoint(int x, int y, bool& apply) {
+  QWidget* parent = parentWidget();
+  const double w = parent ? parent->width() : 0, h = parent ? parent->height() : 0;
+  TBarSide side = sdTop;
+  if (w <= 0 || h <= 0) {
+    // Without an area there are no diagonals: the bar stays on its edge.
+    switch (stored_align_) {
+      case alBottom:
+        side = sdBottom;
+        break;
+      case alLeft:
+        side = sdLeft;
+        break;
+      case alRight:
+        side = sdRight;
+        break;
+      default:
+        side = sdTop;
+        break;
+    }
+  } else {
+    const QPoint p = mapToParent(QPoint(x, y));
+    const double px = p.x(), py = p.y();
+    // The diagonal from the top-left corner, then the one from the bottom-left corner.
+    if (py <= px * h / w)
+      side = py < h * (1 - px / w) ? sdTop : sdRight;
+    else
+      side = py < h * (1 - px / w) ? sdLeft : sdBottom;
+  }
+  apply = true;
+  if (on_apply_align_) on_apply_align_(this, AlignOfSide(side), apply);
+  return side;
+}
+
+QRect TSpeedBar::TargetFrame(int x, int y) {
+  bool apply = true;
+  const TBarSide side = SideAtPoint(x, y, apply);
+  if (!apply) return drag_frame_;
+  const TAlign align = AlignOfSide(side);
+  QWidget* parent = parentWidget();
+  if (!parent) return drag_frame_;
+  int left = 0, top = 0, right = parent->width(), bottom = parent->height();
+  // The aligned siblings between the bar's new place and the edge narrow the free area. The
+  // enumeration's order is the rank: alTop < alBottom < alLeft < alRight.
+  if (TAlignLayout* layout = ParentLayout()) {
+    for (QWidget* control : layout->Controls()) {
+      if (!control || control == this || control->isHidden()) continue;
+      const TAlign a = layout->ControlAlign(control);
+      if (!IsEdgeAlign(a) || a > align) continue;
+      const QRect g = control->geometry();
+      if (a == align) {
+        const bool before = (a == alTop && g.y() < this->y()) ||
+                            (a == alBottom && g.y() + g.height() > this->y() + height()) ||
+                            (a == alLeft && g.x() < this->x()) ||
+                            (a == alRight && g.x() + g.width() > this->x() + width());
+        if (!before) continue;
+      }
+      switch (a) {
+        case alTop:
+          top += g.height();
+          break;
+        case alBottom:
+          bottom -= g.height();
+          break;
+        case alLeft:
+          left += g.width();
+          break;
+        case alRight:
+          right -= g.width();
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  saved_align_ = align;
+  const QPoint top_left = parent->mapToGlobal(QPoint(left, top));
+  const QPoint bottom_right = parent->mapToGlobal(QPoint(right, bottom));
+  left = top_left.x();
+  top = top_left.y();
+  right = bottom_right.x();
+  bottom = bottom_right.y();
+  // A strip of the bar's present thickness along the chosen edge of the free area.
+  const int thickness = Orientation() == boHorizontal ? height() : width();
+  switch (align) {
+    case alTop:
+      bottom = top + thickness;
+      break;
+    case alBottom:
+      top = bottom - thickness;
+      break;
+    case alLeft:
+      right = left + thickness;
+      break;
+    default:
+      left = right - thickness;
+      break;
+  }
+  return QRect(left, top, right - left, bottom - top);
+}
+
+void TSpeedBar::StartBarDrag() {
+  drag_frame_ = QRect(mapToGlobal(QPoint(0, 0)), size());
+  saved_align_ = stored_align_;
+  DrawDragFrame(drag_frame_);
+  QGuiApplication::setOverrideCursor(BarDragCursor());
+  cursor_shown_ = true;
+  dragging_ = true;
+}
+
+void TSpeedBar::TrackBarDrag(int x, int y) {
+  const QRect frame = TargetFrame(x, y);
+  if (frame == drag_frame_) return;
+  DrawDragFrame(drag_frame_);
+  if (cursor_shown_) QGuiApplication::changeOverrideCursor(BarDragCursor());
+  drag_frame_ = frame;
+  DrawDragFrame(drag_frame_);
+}
+
+void TSpeedBar::EndBarDrag(int x, int y) {
+  DrawDragFrame(drag_frame_);
+  if (cursor_shown_) QGuiApplication::restoreOverrideCursor();
+  cursor_shown_ = false;
+  dragging_ = false;
+  if (!IsEdgeAlign(stored_align_)) return;
+  bool apply = true;
+  const TBarSide side = SideAtPoint(x, y, apply);
+  // The parent lays its children out once, with the bar in its new place, even if setting the
+  // alignment fails.
+  TAlignLayout* layout = ParentLayout();
+  if (layout) layout->DisableAlign();
+  try {
+    SetAlign(apply ? AlignOfSide(side) : saved_align_);
+  } catch (...) {
+    if (layout) layout->EnableAlign();
+    throw;
+  }
+  if (layout) layout->EnableAlign();
+  PosChanged();
+}
+
+void TSpeedBar::CancelBarDrag() {
+  armed_ = false;
+  if (!dragging_) return;
+  DrawDragFrame(drag_frame_);
+  if (cursor_shown_) QGuiApplication::restoreOverrideCursor();
+  cursor_shown_ = false;
+  dragging_ = false;
+}
+
+void TSpeedBar::DrawDragFrame(const QRect& rect) {
+  frame_overlay_->Draw(rect);
+}
+
+void TSpeedBar::PosChanged() {
+  if (on_pos_changed_) on_pos_changed_(this);
+}
+
+}  // namespace zorvelt

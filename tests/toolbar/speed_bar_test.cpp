@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -432,6 +434,31 @@ TEST(SpeedBarPaint, TransparentButtonsShowTheWallpaper) {
   // Inside a button, away from its glyph: the wallpaper's blue, not the button face.
   EXPECT_EQ(image.pixel(12, 41), qRgb(0, 0, 0xFF));
   EXPECT_EQ(image.pixel(57, 1), qRgb(255, 0, 0)) << "the second tile";
+}
+
+}  // namespace
+}  // namespace zorvelt
+
+namespace zorvelt {
+namespace {
+
+// Writes the main bar as it stands at the top, hovered over its first button, and docked at the
+// left into speed_bar.png in the build folder, for looking at; checks only that it was written.
+TEST(SpeedBarPicture, RendersTheMainBar) {
+  testing::MainBarWindow w(QSize(700, 200));
+  w.window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+  QImage sheet(700, 46 + 8 + 46 + 8 + 200, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  painter.drawImage(0, 0, w.bar->grab().toImage());
+  QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
+  QApplication::sendEvent(w.Item("NewButton")->Button(), &enter);
+  painter.drawImage(0, 54, w.bar->grab().toImage());
+  w.bar->SetAlign(alLeft);
+  painter.drawImage(0, 108, w.window->grab().toImage());
+  painter.end();
+  EXPECT_TRUE(sheet.save(ZORVELT_SPEEDBAR_PNG));
 }
 
 }  // namespace

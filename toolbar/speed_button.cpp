@@ -320,6 +320,9 @@ bool TSpeedButton::PopupDropDownMenu(const QPoint& client_point) {
   // Cancel any explicit mouse grab of the window; the menu takes the mouse while it is open.
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   menu->setProperty("PopupComponent", QVariant::fromValue<QObject*>(this));
+  // A click on this button closes the menu; Qt need not replay it to the button (where Qt
+  // replays it anyway, the press handler drops it).
+  menu->setNoReplayFor(this);
   menu->exec(mapToGlobal(client_point));
   return true;
 }

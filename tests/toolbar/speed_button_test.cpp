@@ -595,12 +595,17 @@ TEST_F(SpeedButtonTest, DropDownMenuShowsBelowAndNeverClicks) {
   button->SetOnClick([&clicks](QObject*) { ++clicks; });
   QObject::connect(&menu, &QMenu::aboutToShow, [&] { ++shows; });
   ShowActive();
-  const QPoint press_global = button->mapToGlobal(QPoint(8, 8));
   QTimer::singleShot(0, [&] {
     shown_at = menu.pos();
-    // Close the menu by clicking the button again: the click reaches the menu's window first.
-    QWindow* popup = menu.windowHandle();
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->mapFromGlobal(press_global));
+    // The click on the button that closes the menu: it stays queued for the button, as the
+    // window system leaves it, and arrives once the menu has closed.
+    const QPoint at(8, 8);
+    const QPoint global = button->mapToGlobal(at);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                        Qt::LeftButton, Qt::NoButton, {}));
+    menu.close();
   });
   // Any menu opened again is closed, so that a failure cannot hang the test.
   QTimer guard;

@@ -5,6 +5,8 @@
 #include <exception>
 #include <memory>
 
+#include "ui/about_form.h"
+#include "ui/auto_url_label.h"
 #include "ui/main_form.h"
 #include "ui/window_services.h"
 
@@ -28,6 +30,7 @@ QList<QWidget*> ApplicationForms::Forms() const {
 std::unique_ptr<ApplicationForms> CreateApplicationForms() {
   auto forms = std::make_unique<ApplicationForms>();
   InstallHintStyle();
+  LoadLinkCursor();
 
   // The main window is visible by its layout: it shows itself, centred, once it is created.
   auto* main_form = new TMainForm;
@@ -36,7 +39,8 @@ std::unique_ptr<ApplicationForms> CreateApplicationForms() {
 
   // Hook: the partner choice dialog is created here, hidden, and added to `forms`.
 
-  // Hook: the about dialog is created here, hidden, and added to `forms`.
+  // The about dialog, hidden until the About command shows it.
+  forms->Add(new TAbout);
 
   return forms;
 }

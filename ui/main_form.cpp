@@ -13,6 +13,7 @@
 
 #include "toolbar/align_layout.h"
 #include "toolbar/system_colors.h"
+#include "ui/about_form.h"
 #include "ui/ui_main_form.h"
 #include "ui/window_services.h"
 
@@ -142,10 +143,7 @@ void TMainForm::N12Click() {
 }
 
 void TMainForm::N13Click() {
-  // Until the about dialog exists, About runs a placeholder modally.
-  QDialog* dialog = PlaceholderDialog(this, QStringLiteral("О программе"));
-  RunModal(dialog);
-  delete dialog;
+  RunModal(About);
 }
 
 void TMainForm::SetMItems() {

@@ -18,7 +18,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "ui/application.h"
 #include "ui/auto_url_label.h"
+#include "ui/main_form.h"
 #include "ui/shadow_label.h"
 #include "ui/window_services.h"
 
@@ -202,6 +204,27 @@ TEST_F(AboutDialog, LinkHandsTheMailtoToTheShellAndAFailureChangesNothing) {
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(opened[0], about_->MyMail->URL());
   EXPECT_TRUE(opened[0].startsWith(QStringLiteral("mailto:")));
+}
+
+// Start-up loads the link cursor and creates the dialog hidden; About on the menu runs it.
+TEST(AboutAtStartUp, CreatedHiddenAndRunByTheAboutCommand) {
+  SetCursorSlot(LinkCursor, QCursor());
+  std::unique_ptr<ApplicationForms> forms = CreateApplicationForms();
+  ASSERT_NE(About, nullptr);
+  EXPECT_TRUE(forms->Forms().contains(About));
+  EXPECT_FALSE(About->isVisible());
+  EXPECT_EQ(CursorAt(LinkCursor).pixmap().size(), QSize(32, 32));
+
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    shown = QApplication::activeModalWidget() == About;
+    if (About->isVisible()) QTest::keyClick(About->Button1, Qt::Key_Escape);
+  });
+  MainForm->N13Click();
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(About->isVisible());
+  forms.reset();
+  EXPECT_EQ(About, nullptr);
 }
 
 }  // namespace

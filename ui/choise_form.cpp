@@ -3,15 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
 #include <QTextBlock>
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "ui_choise_form.h"
 
 namespace zorvelt {
+
+TChoiseForm* ChoiseForm = nullptr;
 
 namespace {
 
@@ -52,7 +55,7 @@ void ApplyLayoutFonts(QWidget* form) {
     const QVariant height = widget->property("FontHeight");
     if (height.isValid()) {
       QFont font = widget->font();
-      font.setPixelSize(std::abs(height.toInt()));
+      font.setPixelSize(DesignFont(font.family(), height.toInt()).pixelSize());
       widget->setFont(font);
     }
     const QVariant colour = widget->property("FontColor");
@@ -69,10 +72,14 @@ void ApplyLayoutFonts(QWidget* form) {
     }
   }
   // Labels size themselves to their text, as the layout's were sized to its font; they only
-  // grow, so a fitting text keeps the designed bounds.
+  // grow, so a fitting text keeps the designed bounds, and a centred one keeps its centre.
   for (QLabel* label : form->findChildren<QLabel*>()) {
     const QSize hint = label->sizeHint();
-    label->resize(std::max(label->width(), hint.width()), std::max(label->height(), hint.height()));
+    const int width = std::max(label->width(), hint.width());
+    const int left = label->alignment() & Qt::AlignHCenter
+                         ? label->x() - (width - label->width()) / 2
+                         : label->x();
+    label->setGeometry(left, label->y(), width, std::max(label->height(), hint.height()));
   }
 }
 
@@ -91,6 +98,7 @@ std::vector<std::string> FieldLines(const QPlainTextEdit* field) {
 }  // namespace
 
 TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoiseForm) {
+  ChoiseForm = this;
   ui_->setupUi(this);
   a1 = ui_->a1;
   a3 = ui_->a3;
@@ -167,7 +175,9 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
 
 // The horoscope windows are children of the document area but owned by this dialog: they go
 // with it (CreateHoroscopeWindow ties them to their owner).
-TChoiseForm::~TChoiseForm() = default;
+TChoiseForm::~TChoiseForm() {
+  if (ChoiseForm == this) ChoiseForm = nullptr;
+}
 
 void TChoiseForm::ConnectChange(QComboBox* field, void (TChoiseForm::*handler)(QObject*)) {
   // A pick from the list (mouse, arrow keys, wheel) and every typed edit; selecting an entry
@@ -275,20 +285,18 @@ bool TChoiseForm::CheckSign(QComboBox* field, int partner) {
   return false;
 }
 
-void TChoiseForm::setVisible(bool visible) {
-  if (visible && !placed_ && !isVisible()) {
-    placed_ = true;
-    // Centred on the screen once; moving it also keeps QDialog from centring it on its parent
-    // at every later showing.
-    const QScreen* where = screen();
-    if (where) {
-      const QRect area = where->geometry();
-      const QSize outer = frameGeometry().size();
-      move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-           area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    }
-  }
-  QDialog::setVisible(visible);
+void TChoiseForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (placed_ || event->spontaneous()) return;
+  placed_ = true;
+  // Centred on the screen once, with the frame the window system puts around it; having been
+  // moved, the dialog is not placed again by QDialog at later showings.
+  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!where) return;
+  const QRect area = where->geometry();
+  const QSize outer = frameGeometry().size();
+  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+       area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void TChoiseForm::keyPressEvent(QKeyEvent* event) {

@@ -74,7 +74,7 @@ class TChoiseForm : public QDialog {
   static void SelectEntry(QComboBox* field, int index);
 
  protected:
-  void setVisible(bool visible) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -87,5 +87,8 @@ class TChoiseForm : public QDialog {
   // Centred on the screen at the first showing only; later openings keep the last position.
   bool placed_ = false;
 };
+
+// The application's choice dialog, set as soon as its construction begins.
+extern TChoiseForm* ChoiseForm;
 
 }  // namespace zorvelt

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Smoke test of the real program on a real X server: start it under Xvfb, wait for its window,
+# check that the window shows something, press Alt+X and expect a clean exit within seconds.
+# Usage: smoke.sh <path to zorvelt>
+set -uo pipefail
+program="$1"
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "e2e: $*" >&2; exit 1; }
+
+# A display number nobody uses.
+display=""
+for n in $(seq 91 160); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free display number"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --name 'Зорвелт' 2>/dev/null | head -n 1)"
+  [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window: $(cat "$work/app.log")"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Зорвелт within 10 s"
+sleep 0.5
+
+# The window's area must show more than one flat colour (menu bar, captions, grey client area).
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root "$work/shot.png" || fail "screenshot failed"
+colours="$(convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -format '%k' info:)"
+[ "${colours:-0}" -ge 3 ] || fail "the window area is blank (${colours:-0} colours)"
+grey="$(convert "$work/shot.png" -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT - 10))" +repage -format '%[hex:p{0,0}]' info:)"
+[ "$grey" = "808080" ] || fail "the client area is not grey at its bottom centre (#$grey)"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+x
+for _ in $(seq 50); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "still running 5 s after Alt+X"; fi
+wait "$app_pid"
+code=$?
+app_pid=""
+[ "$code" -eq 0 ] || fail "exit code $code after Alt+X"
+echo "e2e: window shown (${WIDTH}x${HEIGHT} at $X,$Y, $colours colours), Alt+X exited 0"

@@ -5,8 +5,10 @@
 #include <exception>
 #include <memory>
 
+#include "toolbar/bar_drag_cursor.h"
 #include "ui/about_form.h"
 #include "ui/auto_url_label.h"
+#include "ui/choise_form.h"
 #include "ui/main_form.h"
 #include "ui/window_services.h"
 
@@ -30,6 +32,8 @@ QList<QWidget*> ApplicationForms::Forms() const {
 std::unique_ptr<ApplicationForms> CreateApplicationForms() {
   auto forms = std::make_unique<ApplicationForms>();
   InstallHintStyle();
+  // The speed bar's drag cursor takes its slot before any window exists.
+  SetCursorSlot(crBarDrag, BarDragCursor());
   LoadLinkCursor();
 
   // The main window is visible by its layout: it shows itself, centred, once it is created.
@@ -37,7 +41,9 @@ std::unique_ptr<ApplicationForms> CreateApplicationForms() {
   forms->Add(main_form);
   main_form->show();
 
-  // Hook: the partner choice dialog is created here, hidden, and added to `forms`.
+  // The partner choice dialog, hidden until New shows it; it owns the horoscope windows, which
+  // therefore go before the main window at the end.
+  forms->Add(new TChoiseForm);
 
   // The about dialog, hidden until the About command shows it.
   forms->Add(new TAbout);

@@ -1,19 +1,20 @@
 #include "ui/main_form.h"
 
 #include <QAction>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "toolbar/align_layout.h"
+#include "toolbar/speed_bar.h"
+#include "toolbar/speed_bar_reader.h"
+#include "toolbar/speed_item.h"
+#include "toolbar/speedbar_section.h"
 #include "toolbar/system_colors.h"
 #include "ui/about_form.h"
+#include "ui/choise_form.h"
 #include "ui/ui_main_form.h"
 #include "ui/window_services.h"
 
@@ -25,18 +26,6 @@ namespace {
 
 // The designed outer size; the window is centred with it on the screen at its first showing.
 constexpr QSize kOuterSize(708, 506);
-
-// A stand-in for a dialog that is still to come: it names the command and closes with OK.
-QDialog* PlaceholderDialog(QWidget* parent, const QString& caption) {
-  auto* dialog = new QDialog(parent);
-  dialog->setWindowTitle(caption);
-  auto* layout = new QVBoxLayout(dialog);
-  layout->addWidget(new QLabel(caption, dialog));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  layout->addWidget(buttons);
-  return dialog;
-}
 
 }  // namespace
 
@@ -76,6 +65,22 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainFo
   connect_item(ui_->N16, &TMainForm::N16Click);
   connect_item(ui_->N17, &TMainForm::N17Click);
 
+  // The toolbar at the top of the client area, from its own layout description; its buttons run
+  // the commands of their menu items.
+  const auto command = [this](void (TMainForm::*handler)()) {
+    return TNotifyEvent(
+        [this, handler](QObject*) { RunGuarded([this, handler] { (this->*handler)(); }); });
+  };
+  SpeedBar1 = TSpeedBarReader(this, {{QStringLiteral("N3Click"), command(&TMainForm::N3Click)},
+                                     {QStringLiteral("N7Click"), command(&TMainForm::N7Click)},
+                                     {QStringLiteral("N13Click"), command(&TMainForm::N13Click)}})
+                  .Read(QStringLiteral(":/layouts/speed_bar.xml"), ui_->ClientWidget);
+  SpeedbarSection1 = findChild<TSpeedbarSection*>(QStringLiteral("SpeedbarSection1"));
+  NewButton = findChild<TSpeedItem*>(QStringLiteral("NewButton"));
+  ExitButton = findChild<TSpeedItem*>(QStringLiteral("ExitButton"));
+  AboutButton = findChild<TSpeedItem*>(QStringLiteral("AboutButton"));
+  client_layout_->AddControl(SpeedBar1, SpeedBar1->Align());
+
   RegisterMainForm(this, ui_->MdiClient);
 }
 
@@ -114,12 +119,7 @@ void TMainForm::showEvent(QShowEvent* event) {
        available.top() + qMax(0, (available.height() - kOuterSize.height()) / 2));
 }
 
-void TMainForm::N3Click() {
-  // Until the partner choice dialog exists, New runs a placeholder modally.
-  QDialog* dialog = PlaceholderDialog(this, QStringLiteral("Новый гороскоп"));
-  RunModal(dialog);
-  delete dialog;
-}
+void TMainForm::N3Click() { RunModal(ChoiseForm); }
 
 void TMainForm::N4Click() {
   if (QWidget* document = ActiveDocument()) DestroyDocument(document);

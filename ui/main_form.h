@@ -13,6 +13,9 @@ class QMenu;
 namespace zorvelt {
 
 class TAlignLayout;
+class TSpeedBar;
+class TSpeedItem;
+class TSpeedbarSection;
 
 namespace Ui {
 class TMainForm;
@@ -32,6 +35,14 @@ class TMainForm : public QMainWindow {
   // area is its client-aligned control; a toolbar is added to it at an edge.
   QWidget* ClientWidget() const;
   TAlignLayout* ClientLayout() const;
+
+  // The toolbar and its parts, read from the toolbar's layout description when the window is
+  // created. The window owns the section and the items; the bar destroys them with itself.
+  TSpeedBar* SpeedBar1 = nullptr;
+  TSpeedbarSection* SpeedbarSection1 = nullptr;
+  TSpeedItem* NewButton = nullptr;
+  TSpeedItem* ExitButton = nullptr;
+  TSpeedItem* AboutButton = nullptr;
 
  public slots:
   void N3Click();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Smoke test of the real program on a real X server: start it under Xvfb, wait for its window,
-# check that the window shows something, press Alt+X and expect a clean exit within seconds.
+# check that the window shows something, open a horoscope with F2 and Enter, press Alt+X and
+# expect a clean exit within seconds.
 # Usage: smoke.sh <path to zorvelt>
 set -uo pipefail
 program="$1"
@@ -49,6 +50,37 @@ colours="$(convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage
 grey="$(convert "$work/shot.png" -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT - 10))" +repage -format '%[hex:p{0,0}]' info:)"
 [ "$grey" = "808080" ] || fail "the client area is not grey at its bottom centre (#$grey)"
 
+# New horoscope: F2 opens the choice dialog (a second visible window titled Зорвелт), Enter takes
+# its first-opening choice. The main window then holds a horoscope window, checked by screenshot
+# difference: a point of the document area near its top-left corner, grey before, is covered by
+# the new document window (placed at the area's origin) afterwards.
+probe_x=$((X + 100))
+probe_y=$((Y + 150))
+probe() { convert "$1" -crop "1x1+$probe_x+$probe_y" +repage -format '%[hex:p{0,0}]' info:; }
+[ "$(probe "$work/shot.png")" = "808080" ] || fail "the document area is not grey at $probe_x,$probe_y before F2"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers F2
+dialog=""
+for _ in $(seq 50); do
+  dialog="$(xdotool search --onlyvisible --name 'Зорвелт' 2>/dev/null | grep -vx "$window" | head -n 1)"
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "F2 showed no choice dialog within 5 s"
+sleep 0.3
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+xdotool key --clearmodifiers Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name 'Зорвелт' 2>/dev/null | grep -qx "$dialog" || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name 'Зорвелт' 2>/dev/null | grep -qx "$dialog" &&
+  fail "the choice dialog is still shown 5 s after Enter"
+sleep 0.5
+import -window root "$work/shot2.png" || fail "screenshot after Enter failed"
+covered="$(probe "$work/shot2.png")"
+[ "$covered" != "808080" ] || fail "no horoscope window in the main window after F2, Enter"
+
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+x
 for _ in $(seq 50); do
@@ -60,4 +92,4 @@ wait "$app_pid"
 code=$?
 app_pid=""
 [ "$code" -eq 0 ] || fail "exit code $code after Alt+X"
-echo "e2e: window shown (${WIDTH}x${HEIGHT} at $X,$Y, $colours colours), Alt+X exited 0"
+echo "e2e: window shown (${WIDTH}x${HEIGHT} at $X,$Y, $colours colours), F2 and Enter opened a horoscope window (#$covered at $probe_x,$probe_y), Alt+X exited 0"

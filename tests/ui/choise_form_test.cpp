@@ -121,9 +121,10 @@ class ChoiceDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     forms_ = CreateApplicationForms();
-    // Start-up creates the dialog right after the main window.
-    if (!ChoiseForm) forms_->Add(new TChoiseForm);
     ASSERT_NE(ChoiseForm, nullptr);
+    // Start-up creates the dialog right after the main window.
+    ASSERT_GE(forms_->Forms().size(), 2);
+    ASSERT_EQ(forms_->Forms().at(1), ChoiseForm);
     dialog_ = ChoiseForm;
   }
   void TearDown() override {
@@ -259,6 +260,21 @@ TEST_F(ChoiceDialogTest, FirstOpeningEnterShowsCapricornPair) {
   EXPECT_EQ(ActiveDocument(), form);
   EXPECT_TRUE(MainForm->MenuItem(QStringLiteral("N4"))->isEnabled());
   EXPECT_TRUE(boxes_.texts.isEmpty());
+}
+
+TEST_F(ChoiceDialogTest, F2InTheMainWindowRunsTheDialog) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+  bool ran = false;
+  QTimer::singleShot(0, dialog_, [&] {
+    ran = IsRunningModal(dialog_);
+    Pick(dialog_->SZnak2, QStringLiteral("Близнецы"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  QTest::keyClick(MainForm, Qt::Key_F2);
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(DocumentTitles(), QStringList{QStringLiteral("Козерог - Близнецы")});
+  EXPECT_EQ(DocumentText(QStringLiteral("Козерог - Близнецы")), PairBody(31));
 }
 
 TEST_F(ChoiceDialogTest, DateChangesSetThePartnersSign) {

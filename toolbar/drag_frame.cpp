@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <cstdlib>
 
 namespace zorvelt {
 
@@ -21,6 +22,17 @@ bool IsDot(int x, int y, int w, int h) {
     if (on_outline && ((x - l) + (y - t)) % 2 == 0) return true;
   }
   return false;
+}
+
+// The inverse of a screen pixel. Mid-grey inverts to nearly itself (the document area's grey
+// would hide the frame), so there the dot takes black or white, whichever stands out.
+QRgb Inverted(QRgb c) {
+  const QRgb inverse = ~c | 0xFF000000u;
+  const bool too_close = std::abs(qRed(c) - qRed(inverse)) < 64 &&
+                         std::abs(qGreen(c) - qGreen(inverse)) < 64 &&
+                         std::abs(qBlue(c) - qBlue(inverse)) < 64;
+  if (!too_close) return inverse;
+  return qGray(c) < 128 ? 0xFFFFFFFFu : 0xFF000000u;
 }
 
 class FrameOverlay : public QWidget {
@@ -69,7 +81,7 @@ class FrameOverlay : public QWidget {
       for (int x = 0; x < w; ++x) {
         QRgb c = can_invert ? under.pixel(x, y) : 0xFFC0C0C0u;
         if (IsDot(x, y, w, h))
-          c = can_invert ? (~c | 0xFF000000u) : ((x + y) / 2 % 2 ? 0xFFFFFFFFu : 0xFF000000u);
+          c = can_invert ? Inverted(c) : ((x + y) / 2 % 2 ? 0xFFFFFFFFu : 0xFF000000u);
         image_.setPixel(x, y, c);
       }
     }

@@ -31,7 +31,9 @@ QRgb BitmapTransparentColor(const QImage& bitmap) {
 // An image with the key colour as alpha 0 and every other pixel opaque, so that drawing it
 // with SourceOver leaves the destination unchanged exactly at the key pixels.
 QImage MaskedImage(const QImage& bitmap, QRgb key) {
-  QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+  // Premultiplied, the format QPainter draws without converting; with alpha only 0 or 255 the
+  // colour values are those of the bitmap.
+  QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   key = Opaque(key);
   for (int y = 0; y < masked.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
@@ -164,6 +166,7 @@ QFont TButtonGlyph::CaptionFont(const QFont& font) {
 
 void TButtonGlyph::PaintCaption(QPainter& canvas, const QString& caption, const QRect& rect,
                                 TButtonLook look) const {
+  if (caption.isEmpty()) return;
   canvas.save();
   canvas.setBrush(Qt::NoBrush);
   canvas.setBackgroundMode(Qt::TransparentMode);

@@ -602,18 +602,26 @@ void TSpeedButton::Paint(QPainter& canvas) {
   }
   const TButtonLook face_look = flat_ && !mouse_in_control_ ? lkInactive : look_;
   if (width() <= 0 || height() <= 0) return;
-  const qint64 palette_key = QGuiApplication::palette().cacheKey();
-  if (palette_key != palette_key_) {
+  const QPalette palette = QGuiApplication::palette();
+  if (palette.cacheKey() != palette_key_) {
     if (palette_key_ != 0) SystemColorsChanged();
-    palette_key_ = palette_key;
+    palette_key_ = palette.cacheKey();
   }
 
   QRect rect(0, 0, width(), height());
   if (draw_image_.size() != size()) draw_image_ = QImage(size(), QImage::Format_RGB32);
   QPainter image(&draw_image_);
-  image.setFont(font());
-  image.fillRect(rect, ResolveColor(clBtnFace));
+  // A parent surface covers the face fill wherever the button lies inside the parent.
+  const bool covered = transparent_ && dynamic_cast<TParentSurface*>(parentWidget()) != nullptr &&
+                       parentWidget()->rect().contains(geometry());
+  if (!covered) image.fillRect(rect, ResolveColor(clBtnFace, palette));
   if (transparent_) PaintParentBackground(image);
+  // The caption in the button font and the default font colour. Only a caption needs them, and
+  // setting them costs a good part of a frame.
+  if (!caption_.isEmpty()) {
+    image.setFont(font());
+    image.setPen(ResolveColor(clWindowText, palette));
+  }
   // Border before content: the content rectangle is what the border leaves.
   if (face_look != lkInactive || look_ == lkLatched) {
     PaintButtonBorder(image, rect, look_ == lkPressed || look_ == lkLatched, style_, flat_);
@@ -629,8 +637,6 @@ void TSpeedButton::Paint(QPainter& canvas) {
   } else if (grayed_inactive_) {
     glyph_look = face_look;
   }
-  // The caption's colour: the default font colour.
-  image.setPen(ResolveColor(clWindowText));
   button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_,
                                     mark_drop_down_ && drop_down_menu_ != nullptr, glyph_look);
   image.end();
@@ -677,20 +683,23 @@ void TSpeedButton::PaintParentBackground(QPainter& canvas) {
   if (parent == nullptr) return;
   const QRect bounds = geometry();
 
-  canvas.save();
-  canvas.translate(-bounds.x(), -bounds.y());
-  canvas.setClipRect(parent->rect(), Qt::IntersectClip);
   if (auto* surface = dynamic_cast<TParentSurface*>(parent)) {
-    surface->PaintSurface(canvas, bounds);
+    // The surface keeps within the parent's client rectangle itself: no clip to set up, which
+    // would cost as much as the rest of the frame.
+    canvas.translate(-bounds.x(), -bounds.y());
+    surface->PaintSurface(canvas, bounds & parent->rect());
+    canvas.translate(bounds.x(), bounds.y());
   } else {
+    canvas.save();
+    canvas.translate(-bounds.x(), -bounds.y());
+    canvas.setClipRect(parent->rect(), Qt::IntersectClip);
     // The parent's own painting only, without its children.
     parent->render(&canvas, bounds.topLeft(), QRegion(bounds), QWidget::DrawWindowBackground);
+    canvas.restore();
   }
-  canvas.restore();
 
   // Non-windowed siblings below this button (earlier in the parent's list) show through too.
-  const QObjectList siblings = parent->children();
-  for (QObject* object : siblings) {
+  for (QObject* object : parent->children()) {
     if (object == this) break;
     auto* sibling = qobject_cast<TSpeedButton*>(object);
     if (sibling == nullptr || !sibling->isVisibleTo(parent) ||

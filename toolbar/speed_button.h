@@ -60,8 +60,10 @@ using TMouseMoveEvent =
 class TParentSurface {
  public:
   virtual ~TParentSurface() = default;
-  // Paints the parent's surface into canvas, whose origin is the parent's client origin and
-  // whose clip is already set; rect is the part that is needed, in parent client coordinates.
+  // Paints the parent's surface into canvas, whose origin is the parent's client origin; rect
+  // is the part that is needed, in parent client coordinates. It must paint every pixel of rect
+  // (the button skips its face fill beneath it), nothing outside its own client rectangle, and
+  // leave the painter's transform, clip and composition as it found them.
   virtual void PaintSurface(QPainter& canvas, const QRect& rect) = 0;
 };
 

@@ -344,6 +344,16 @@ void ExpectParentAndSiblingShowThrough() {
   }
   // Below the sibling's bottom (y 40) the parent shows again.
   EXPECT_EQ(image.pixel(5, 38), StripedParent::Colour(18));
+
+  // Where a button reaches beyond its parent, its face colour shows.
+  auto* outside = new TSpeedButton(&parent);
+  outside->SetBounds(70, 30, 40, 40);
+  outside->SetTransparent(true);
+  outside->SetFlat(true);
+  const QImage beyond = Snapshot(*outside);
+  EXPECT_EQ(beyond.pixel(5, 5), StripedParent::Colour(75));
+  EXPECT_EQ(beyond.pixel(35, 5), kFace);
+  EXPECT_EQ(beyond.pixel(5, 35), kFace);
 }
 
 TEST(SpeedButtonTransparent, ShowsTheParentAndSiblingsBeforeIt) {

@@ -50,6 +50,40 @@ colours="$(convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage
 grey="$(convert "$work/shot.png" -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT - 10))" +repage -format '%[hex:p{0,0}]' info:)"
 [ "$grey" = "808080" ] || fail "the client area is not grey at its bottom centre (#$grey)"
 
+# The toolbar: a light-blue wallpaper strip right under the menu, with the New button at its
+# left. Clicking New opens the choice dialog (a second window of the same title), which Esc
+# closes; dragging the bar's face to the left edge docks it there, upright, full height.
+shot_pixel() { convert "$work/shot.png" -crop "1x1+$1+$2" +repage -format '%[hex:p{0,0}]' info:; }
+light_blue() { local h="$1"; [ $((16#${h:4:2})) -ge 180 ] && [ $((16#${h:4:2})) -gt $((16#${h:0:2} + 20)) ]; }
+bar_top=""
+for dy in $(seq 0 60); do
+  if light_blue "$(shot_pixel $((X + 400)) $((Y + dy)))"; then bar_top=$((Y + dy)); break; fi
+done
+[ -n "$bar_top" ] || fail "no toolbar wallpaper under the menu"
+count_windows() { xdotool search --onlyvisible --name 'Зорвелт' 2>/dev/null | wc -l; }
+xdotool mousemove $((X + 31)) $((bar_top + 22)) click 1
+for _ in $(seq 50); do [ "$(count_windows)" -ge 2 ] && break; sleep 0.1; done
+[ "$(count_windows)" -ge 2 ] || fail "the New button opened no dialog"
+dialog="$(xdotool search --onlyvisible --name 'Зорвелт' | grep -v "^$window\$" | head -n 1)"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers Escape
+for _ in $(seq 50); do [ "$(count_windows)" -le 1 ] && break; sleep 0.1; done
+[ "$(count_windows)" -le 1 ] || fail "the choice dialog did not close on Esc"
+
+xdotool mousemove $((X + 105)) $((bar_top + 20)) mousedown 1
+for step in 10 40 120 200 260; do
+  sleep 0.05
+  xdotool mousemove $((X + 105 - step * 105 / 260 + 20 * step / 260)) $((bar_top + 20 + step))
+done
+sleep 0.2
+xdotool mouseup 1
+sleep 0.5
+import -window root "$work/shot.png" || fail "screenshot failed"
+light_blue "$(shot_pixel $((X + 20)) $((Y + HEIGHT - 20)))" || fail "the toolbar is not docked at the left edge"
+[ "$(shot_pixel $((X + 400)) $((bar_top + 20)))" = "808080" ] || fail "the top strip is not free after the drag"
+[ "$(shot_pixel $((X + 60)) $((bar_top + 200)))" = "808080" ] || fail "the docked toolbar is wider than 46"
+echo "e2e: New opened the choice dialog; the toolbar docked at the left edge"
+
 # New horoscope: F2 opens the choice dialog (a second visible window titled Зорвелт), Enter takes
 # its first-opening choice. The main window then holds a horoscope window, checked by screenshot
 # difference: a point of the document area near its top-left corner, grey before, is covered by

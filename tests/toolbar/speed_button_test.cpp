@@ -509,6 +509,24 @@ TEST_F(SpeedButtonTest, DisabledWhileHeldShowsDisabledAndNeverClicks) {
   EXPECT_EQ(button->Look(), lkUp);
 }
 
+TEST_F(SpeedButtonTest, LosingTheWindowEndsThePressAsReleasedOutside) {
+  TSpeedButton* button = AddButton({0, 0, 30, 30});
+  int clicks = 0;
+  std::vector<QPoint> releases;
+  button->SetOnClick([&clicks](QObject*) { ++clicks; });
+  button->SetOnMouseUp([&releases](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    releases.emplace_back(x, y);
+  });
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(button, &deactivate);
+  EXPECT_FALSE(button->Pressing());
+  EXPECT_EQ(button->Look(), lkUp);
+  EXPECT_EQ(releases, std::vector<QPoint>{QPoint(-1, -1)});
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(SpeedButtonTest, HoverOnlyWhileTheApplicationIsActive) {
   TSpeedButton* button = AddButton({0, 0, 30, 30});
   button->SetFlat(true);

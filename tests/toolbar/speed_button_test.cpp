@@ -115,6 +115,22 @@ TEST_F(SpeedButtonTest, SetterRules) {
   EXPECT_EQ(button.Layout(), blGlyphLeft);
 }
 
+TEST_F(SpeedButtonTest, FontIsTheParentsUntilSetAndAgainWhenParentFontIsSet) {
+  QFont parent_font = window_->font();
+  parent_font.setPixelSize(17);
+  window_->setFont(parent_font);
+  TSpeedButton* button = AddButton({0, 0, 30, 30});
+  EXPECT_EQ(button->Font().pixelSize(), 17);
+  QFont own = parent_font;
+  own.setPixelSize(9);
+  button->SetFont(own);
+  EXPECT_FALSE(button->ParentFont());
+  EXPECT_EQ(button->Font().pixelSize(), 9);
+  button->SetParentFont(true);
+  EXPECT_TRUE(button->ParentFont());
+  EXPECT_EQ(button->Font().pixelSize(), 17);
+}
+
 TEST_F(SpeedButtonTest, HintShowsItsShortPart) {
   TSpeedButton* button = AddButton({0, 0, 40, 40});
   button->SetHint(QString::fromUtf8("Новый гороскоп|long part"));

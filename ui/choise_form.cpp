@@ -125,7 +125,6 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   ApplyLayoutFonts(this);
   SetHint(CheckAll, CheckAll->toolTip());
-  BitBtn1->SetCancel(true);
 
   const QStringList days = ToStringList(DayTexts());
   const QStringList months = ToStringList(MonthNames());
@@ -148,9 +147,9 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
   connect(CheckAll, &QCheckBox::clicked, this,
           [this] { RunGuarded([this] { CheckAllClick(CheckAll); }); });
 
-  // OK refuses a field without a sign before anything else happens; otherwise, like Cancel, it
-  // sets the modal result first and then runs its handler.
-  BitBtn2->setProperty("ModalResult", mrOk);
+  // The buttons' modal results come with the layout. OK refuses a field without a sign before
+  // anything else happens; otherwise, like Cancel, it sets the modal result first and then runs
+  // its handler.
   connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
     RunGuarded([this] {
       if (!CheckAll->isChecked() && !CheckSign(SZnak1, 1)) return;
@@ -159,7 +158,7 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
       Button1Click(BitBtn2);
     });
   });
-  SetButtonModalResult(BitBtn1, mrCancel);
+  SetButtonModalResult(BitBtn1, BitBtn1->property("ModalResult").toInt());
   connect(BitBtn1, &QAbstractButton::clicked, this,
           [this] { RunGuarded([this] { Button2Click(BitBtn1); }); });
 

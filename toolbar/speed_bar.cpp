@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -72,7 +73,7 @@ TSpeedBar::~TSpeedBar() {
 void TSpeedBar::SetPosition(TBarPosition value) {
   if (position_ == value) return;
   position_ = value;
-  update();
+  InvalidateFace();
 }
 
 void TSpeedBar::SetAlign(TAlign value) {
@@ -110,7 +111,7 @@ void TSpeedBar::SetOptions(TSpeedbarOptions value) {
       [&](TSpeedItem* item) { item->SetButtonTransparent(options_.testFlag(sbTransparentBtns)); });
   ForEachItem([&](TSpeedItem* item) { item->SetButtonGrayed(options_.testFlag(sbGrayedBtns)); });
   if (flat_changed) AlignControls();
-  update();
+  InvalidateFace();
 }
 
 void TSpeedBar::SetBtnOffsetHorz(int value) {
@@ -145,41 +146,41 @@ void TSpeedBar::SetWallpaper(const QPixmap& value) {
   if (wallpaper_.cacheKey() == value.cacheKey()) return;
   // A detached copy: later changes to the caller's picture do not reach the bar.
   wallpaper_ = value.copy();
-  update();
+  InvalidateFace();
 }
 
 void TSpeedBar::SetBevelOuter(TBevelCut value) {
   if (bevel_outer_ == value) return;
   bevel_outer_ = value;
   AlignControls();
-  update();
+  InvalidateFace();
 }
 
 void TSpeedBar::SetBevelInner(TBevelCut value) {
   if (bevel_inner_ == value) return;
   bevel_inner_ = value;
   AlignControls();
-  update();
+  InvalidateFace();
 }
 
 void TSpeedBar::SetBevelWidth(int value) {
   if (bevel_width_ == value) return;
   bevel_width_ = value;
   AlignControls();
-  update();
+  InvalidateFace();
 }
 
 void TSpeedBar::SetBorderWidth(int value) {
   if (border_width_ == value) return;
   border_width_ = value;
   AlignControls();
-  update();
+  InvalidateFace();
 }
 
 void TSpeedBar::SetColor(TColor value) {
   if (color_ == value) return;
   color_ = value;
-  update();
+  InvalidateFace();
 }
 
 void TSpeedBar::SetShowHint(bool value) {
@@ -433,7 +434,7 @@ bool TSpeedBar::IsEdgeAlign(TAlign align) const {
   return IsHorizontalEdge(align) || IsVerticalEdge(align);
 }
 
-void TSpeedBar::PaintSurface(QPainter& painter, const QRect& needed) {
+void TSpeedBar::ComposeFace(QPainter& painter) const {
   QRect rect(0, 0, width(), height());
   // Outer bevel, face-coloured border, inner bevel; each frame leaves the rectangle inside it.
   const QColor face = ResolveColor(color_);
@@ -442,9 +443,10 @@ void TSpeedBar::PaintSurface(QPainter& painter, const QRect& needed) {
     Frame3D(painter, rect, face, face);
   }
   PaintBevel(painter, rect, bevel_inner_, bevel_width_);
-  if (rect.isValid()) painter.fillRect(rect, face);
-
   const int w = wallpaper_.width(), h = wallpaper_.height();
+  // An opaque wallpaper covers the whole face: tiles or the stretched picture reach every edge.
+  const bool covered = w > 0 && h > 0 && !wallpaper_.hasAlphaChannel();
+  if (rect.isValid() && !covered) painter.fillRect(rect, face);
   if (w <= 0 || h <= 0) return;
   const int b = FaceInset();
   const QRect inner = QRect(0, 0, width(), height()).adjusted(b, b, -b, -b);
@@ -457,28 +459,47 @@ void TSpeedBar::PaintSurface(QPainter& painter, const QRect& needed) {
     const int nx = (width() - 2 * b) / w, ny = (height() - 2 * b) / h;
     for (int i = 0; i <= nx; ++i) {
       for (int j = 0; j <= ny; ++j) {
-        const QRect tile(inner.left() + i * w, inner.top() + j * h, w, h);
-        // A transparent button asks only for the part behind it.
-        if (tile.intersects(needed)) painter.drawPixmap(tile.topLeft(), wallpaper_);
+        painter.drawPixmap(inner.left() + i * w, inner.top() + j * h, wallpaper_);
       }
     }
   }
   painter.restore();
 }
 
-void TSpeedBar::paintEvent(QPaintEvent*) {
-  if (update_lock_) return;
-  QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-  {
-    QPainter composer(&image);
-    PaintSurface(composer, rect());
+const QImage& TSpeedBar::FaceImage() {
+  if (size().isEmpty()) {
+    face_image_ = QImage();
+  } else if (face_image_.size() != size() || !face_valid_ ||
+             face_palette_ != QGuiApplication::palette().cacheKey()) {
+    if (face_image_.size() != size()) face_image_ = QImage(size(), QImage::Format_RGB32);
+    QPainter composer(&face_image_);
+    ComposeFace(composer);
+    face_valid_ = true;
+    // The system colours were resolved against this palette.
+    face_palette_ = QGuiApplication::palette().cacheKey();
   }
+  return face_image_;
+}
+
+void TSpeedBar::InvalidateFace() {
+  face_valid_ = false;
+  update();
+}
+
+void TSpeedBar::PaintSurface(QPainter& canvas, const QRect& rect) {
+  const QRect needed = rect & this->rect();
+  canvas.drawImage(needed.topLeft(), FaceImage(), needed);
+}
+
+void TSpeedBar::paintEvent(QPaintEvent* event) {
+  if (update_lock_) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, image);
+  PaintSurface(painter, event->rect());
 }
 
 void TSpeedBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  face_valid_ = false;
   AlignControls();
 }
 
@@ -492,6 +513,10 @@ void TSpeedBar::setVisible(bool visible) {
 void TSpeedBar::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::EnabledChange && !loading_ && !destroying_) UpdateButtonsEnabled();
+  // System colours are resolved when the face is composed.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange ||
+      event->type() == QEvent::StyleChange)
+    InvalidateFace();
   // The window lost the activation, and with it the mouse: the drag ends where it is.
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) CancelBarDrag();
 }

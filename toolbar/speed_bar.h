@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -174,8 +175,8 @@ class TSpeedBar : public QWidget, public TParentSurface {
   static std::optional<QMetaType> DefinedValueType(const QString& name);
   void ReadDefinedValue(const QString& name, const QVariant& value);
 
-  // Paints the face and the wallpaper into a canvas whose origin is the bar's top-left corner:
-  // the surface that transparent buttons show through.
+  // Paints the face and the wallpaper, as far as rect reaches, into a canvas whose origin is the
+  // bar's top-left corner: the surface that transparent buttons show through.
   void PaintSurface(QPainter& canvas, const QRect& rect) override;
 
   // Dragging. Coordinates are the bar's client coordinates.
@@ -225,6 +226,11 @@ class TSpeedBar : public QWidget, public TParentSurface {
   void UpdateButtonsVisible();
   void UpdateButtonsEnabled();
   int FaceInset() const;
+  // The bevels, border, face and wallpaper, composed off screen in face_image_ and kept until
+  // one of them, the size or the palette changes: a repaint only copies it.
+  void ComposeFace(QPainter& painter) const;
+  const QImage& FaceImage();
+  void InvalidateFace();
   bool IsEdgeAlign(TAlign align) const;
 
   TBarPosition position_ = bpAuto;
@@ -262,6 +268,9 @@ class TSpeedBar : public QWidget, public TParentSurface {
   // version) means the top edge by it.
   bool legacy_align_ = false;
   bool destroying_ = false;
+  QImage face_image_;
+  bool face_valid_ = false;
+  qint64 face_palette_ = 0;
 
   // Drag state.
   bool armed_ = false;  // a left press armed a drag and the bar holds the mouse

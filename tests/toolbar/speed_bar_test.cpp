@@ -12,6 +12,7 @@
 #include <QTest>
 #include <vector>
 
+#include "tests/common/pinned_palette.h"
 #include "tests/toolbar/speed_bar_fixture.h"
 #include "toolbar/speed_item.h"
 #include "toolbar/speedbar_button.h"
@@ -424,6 +425,21 @@ TEST(SpeedBarPaint, NoOrEmptyWallpaperLeavesThePlainFace) {
     EXPECT_EQ(image.pixel(184, 0), qRgb(0x80, 0x80, 0x80));
     EXPECT_EQ(image.pixel(0, 28), qRgb(0x80, 0x80, 0x80));
   }
+}
+
+TEST(SpeedBarPaint, KeptFaceFollowsThePaletteAndItsProperties) {
+  TSpeedBar bar;
+  EXPECT_EQ(Surface(bar).pixel(50, 14), qRgb(0xC0, 0xC0, 0xC0));
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Button, QColor(0x10, 0x20, 0x30));
+  QApplication::setPalette(palette);
+  EXPECT_EQ(Surface(bar).pixel(50, 14), qRgb(0x10, 0x20, 0x30));
+  testing::PinPalette();
+  EXPECT_EQ(Surface(bar).pixel(50, 14), qRgb(0xC0, 0xC0, 0xC0));
+  bar.SetColor(clWhite);
+  EXPECT_EQ(Surface(bar).pixel(50, 14), qRgb(0xFF, 0xFF, 0xFF));
+  bar.resize(300, 40);
+  EXPECT_EQ(Surface(bar).pixel(299, 39), qRgb(0x80, 0x80, 0x80)) << "the bevel moves with the size";
 }
 
 TEST(SpeedBarPaint, TransparentButtonsShowTheWallpaper) {

@@ -76,6 +76,10 @@ for step in 10 40 120 200 260; do
   xdotool mousemove $((X + 105 - step * 105 / 260 + 20 * step / 260)) $((bar_top + 20 + step))
 done
 sleep 0.2
+# Mid-drag the dotted frame stands over the left strip; over the grey its dots are black.
+import -window root "$work/shot.png" || fail "screenshot failed"
+[ "$(shot_pixel $((X + 1)) $((Y + 300)))$(shot_pixel $((X + 1)) $((Y + 301)))" != "808080808080" ] ||
+  fail "no drag frame at the left edge during the drag"
 xdotool mouseup 1
 sleep 0.5
 import -window root "$work/shot.png" || fail "screenshot failed"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QTest>
@@ -258,6 +259,22 @@ TEST(BarSideWithoutArea, ZeroSizedParentKeepsTheBarsEdge) {
   bool apply = false;
   EXPECT_EQ(w.bar->SideAtPoint(10, 10, apply), TSpeedBar::sdRight);
   EXPECT_TRUE(apply);
+}
+
+TEST(DragFrameOverlay, DrawingAFrameTwiceRemovesIt) {
+  TDragFrame frame;
+  const QRect a(10, 10, 700, 46), b(10, 10, 46, 400);
+  frame.Draw(a);
+  frame.Draw(b);
+  EXPECT_EQ(frame.Shown(), (QList<QRect>{a, b}));
+  frame.Draw(a);
+  EXPECT_EQ(frame.Shown(), QList<QRect>{b});
+  frame.Draw(b);
+  EXPECT_TRUE(frame.Shown().isEmpty());
+  frame.Draw(a);
+  const int windows = QApplication::topLevelWidgets().size();
+  frame.Clear();
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows - 1) << "the overlay window is gone";
 }
 
 TEST(BarDragCursorPicture, IsATwoColourHandWithItsHotSpot) {

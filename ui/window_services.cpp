@@ -254,8 +254,23 @@ bool Services::eventFilter(QObject* watched, QEvent* event) {
                         (FindData(form) && FindData(form)->running_modal);
       if (!ours) return false;
       event->ignore();
-      RunGuarded([form] { CloseWindow(form); });
-      return true;
+      // The main window's own close goes through when it ends the program, so that Qt's quit
+      // (which asks every window to close) is not vetoed.
+      bool accept = false;
+      RunGuarded([this, form, &accept] {
+        if (form != main_form) {
+          CloseWindow(form);
+          return;
+        }
+        const std::optional<TCloseAction> action = DecideClose(form);
+        if (action == caFree)
+          accept = true;
+        else if (action)
+          ApplyClose(form, *action);
+      });
+      if (!accept) return true;
+      event->accept();
+      return false;
     }
     case QEvent::Hide: {
       auto* widget = qobject_cast<QWidget*>(watched);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -123,7 +124,10 @@ TEST_F(MainFormTest, WindowHasCaptionCentredOuterSizeIconAndGrayClientArea) {
   EXPECT_EQ(MainForm->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
   EXPECT_EQ(MainForm->ClientArea()->background().color(), QColor(0x80, 0x80, 0x80));
   EXPECT_EQ(MainForm->ClientLayout()->ControlAlign(MainForm->ClientArea()), alClient);
-  EXPECT_EQ(MainForm->ClientArea()->geometry(), MainForm->ClientWidget()->rect());
+  // The document area takes what the edge-aligned controls (the speed bar) leave of the client.
+  const QRect area = MainForm->ClientArea()->geometry();
+  EXPECT_EQ(area.bottomRight(), MainForm->ClientWidget()->rect().bottomRight());
+  EXPECT_EQ(area.width(), MainForm->ClientWidget()->width());
 
   const QImage shot = MainForm->ClientArea()->viewport()->grab().toImage();
   EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(0x80, 0x80, 0x80));
@@ -345,6 +349,21 @@ TEST_F(MainFormTest, AltXEndsTheProgramAfterAskingTheDocuments) {
   Key(Qt::Key_X, Qt::AltModifier);
   EXPECT_EQ(asked, 2);
   EXPECT_FALSE(MainForm->isVisible());
+}
+
+TEST_F(MainFormTest, CloseEventIsAcceptedOnlyWhenTheProgramEnds) {
+  // Qt's quit asks every window to close and gives up when one ignores the close event.
+  TVuzoZadForm* form = Open(QStringLiteral("A"));
+  bool allow = false;
+  SetOnCloseQuery(form, [&] { return allow; });
+  QCloseEvent refused;
+  QApplication::sendEvent(MainForm, &refused);
+  EXPECT_FALSE(refused.isAccepted());
+  EXPECT_TRUE(MainForm->isVisible());
+  allow = true;
+  QCloseEvent accepted;
+  QApplication::sendEvent(MainForm, &accepted);
+  EXPECT_TRUE(accepted.isAccepted());
 }
 
 TEST_F(MainFormTest, ErrorInACommandIsReportedAndTheProgramGoesOn) {

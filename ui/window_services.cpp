@@ -479,10 +479,17 @@ void TileDocuments() {
   QMdiArea* area = S().area;
   if (!area) return;
   QList<QMdiSubWindow*> tiled;
-  for (QMdiSubWindow* sub : OpenSubWindows())
-    if (!sub->isMinimized()) tiled.append(sub);
+  int icon_row = 0;
+  for (QMdiSubWindow* sub : OpenSubWindows()) {
+    if (!sub->isMinimized())
+      tiled.append(sub);
+    else
+      icon_row = qMax(icon_row, sub->height());
+  }
   if (tiled.isEmpty()) return;
-  const QRect client = area->viewport()->rect();
+  // Minimized windows keep their row at the bottom; the tiles share the rest.
+  QRect client = area->viewport()->rect();
+  client.setHeight(qMax(1, client.height() - icon_row));
   const int n = static_cast<int>(tiled.size());
   const int height = client.height() / n;
   // The active window on top, the others below it in front-to-back order.

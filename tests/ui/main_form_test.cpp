@@ -228,6 +228,19 @@ TEST_F(MainFormTest, TileStacksDocumentsFullWidthOneAboveAnother) {
   EXPECT_EQ(frames[2], QRect(0, 2 * third, client.width(), client.height() - 2 * third));
 }
 
+TEST_F(MainFormTest, TileLeavesMinimizedWindowsTheirRowAtTheBottom) {
+  const QList<TVuzoZadForm*> forms = OpenThree();
+  SetWindowState(forms[0], wsMinimized);
+  MainForm->N10Click();
+  const QRect icon = forms[0]->parentWidget()->geometry();
+  const QRect lower = forms[1]->parentWidget()->geometry();
+  const QRect upper = forms[2]->parentWidget()->geometry();
+  EXPECT_EQ(upper.top(), 0);
+  EXPECT_EQ(lower.top(), upper.bottom() + 1);
+  EXPECT_LE(lower.bottom(), icon.top());
+  EXPECT_EQ(WindowState(forms[0]), wsMinimized);
+}
+
 TEST_F(MainFormTest, CascadeKeepsEveryDocument) {
   OpenThree();
   MainForm->N9Click();
@@ -385,6 +398,31 @@ TEST_F(MainFormTest, ErrorInACommandIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(text, QStringLiteral("Close failed."));
   EXPECT_EQ(DocumentCount(), 1);
   EXPECT_TRUE(MainForm->isVisible());
+}
+
+TEST(StartShow, EnvironmentNamesTheShowCommand) {
+  const std::pair<const char*, TStartShow> cases[] = {
+      {"maximized", TStartShow::Maximized},
+      {"Minimized", TStartShow::Minimized},
+      {" MAXIMIZED ", TStartShow::Maximized},
+      {"normal", TStartShow::Default},
+      {"", TStartShow::Default},
+  };
+  for (const auto& [value, show] : cases) {
+    qputenv("ZORVELT_SHOW", value);
+    EXPECT_EQ(StartShowFromEnvironment(), show) << value;
+  }
+  qunsetenv("ZORVELT_SHOW");
+  EXPECT_EQ(StartShowFromEnvironment(), TStartShow::Default);
+}
+
+TEST_F(MainFormTest, StartShowMaximizesOrMinimizesTheMainWindow) {
+  ApplyStartShow(TStartShow::Default);
+  EXPECT_EQ(WindowState(MainForm), wsNormal);
+  ApplyStartShow(TStartShow::Maximized);
+  EXPECT_EQ(WindowState(MainForm), wsMaximized);
+  ApplyStartShow(TStartShow::Minimized);
+  EXPECT_EQ(WindowState(MainForm), wsMinimized);
 }
 
 }  // namespace

@@ -133,6 +133,17 @@ TEST_F(MainFormTest, WindowHasCaptionCentredOuterSizeIconAndGrayClientArea) {
   EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(0x80, 0x80, 0x80));
 }
 
+TEST(Icon, StarBurstOnABlackSkyAboveABlueStrip) {
+  const QImage icon(QStringLiteral(":/icons/zorvelt.xpm"));
+  ASSERT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_LE(icon.colorCount(), 16);
+  EXPECT_EQ(icon.pixelColor(0, 0), QColor(Qt::black));
+  EXPECT_EQ(icon.pixelColor(15, 12), QColor(Qt::white));
+  EXPECT_EQ(icon.pixelColor(15, 3), QColor(Qt::blue));
+  EXPECT_EQ(icon.pixelColor(0, 31), QColor(Qt::blue));
+  EXPECT_EQ(icon.pixelColor(31, 28), QColor(Qt::blue));
+}
+
 TEST_F(MainFormTest, SetMItemsFollowsTheDocumentCount) {
   const char* document_items[] = {"N4", "N5", "N9", "N10", "N11", "N12", "N14", "N16", "N17"};
   const char* fixed_items[] = {"N3", "N7", "N13", "N1", "N8", "N2"};

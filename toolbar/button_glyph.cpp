@@ -138,7 +138,10 @@ int TButtonGlyph::CellImage(TButtonLook look) {
   if (cache_slots_[look] != -1) return cache_slots_[look];
   QImage image = BuildImage(look);
   // A picture that could not be allocated leaves the slot unbuilt; the next paint tries again.
-  if (image.isNull() && GlyphPresent()) throw std::bad_alloc();
+  // Cells narrower than a column (more cells than the strip has columns) are empty pictures.
+  const QSize expected =
+      look == lkDisabled && num_glyphs_ == 1 ? source_bitmap_.size() : CellSize();
+  if (image.isNull() && !expected.isEmpty()) throw std::bad_alloc();
   image_cache_.push_back({std::move(image), QImage()});
   cache_slots_[look] = static_cast<int>(image_cache_.size()) - 1;
   return cache_slots_[look];

@@ -553,6 +553,22 @@ TEST(ButtonGlyph, GlyphWithoutBlackVanishesWhenDisabledAndEmptyGlyphDrawsNothing
   }
 }
 
+TEST(ButtonGlyph, MoreCellsThanColumnsDrawNothingInEveryLook) {
+  // A 4 x 16 strip keeps a cell count of 5 that was set before: cells are 0 columns wide.
+  TButtonGlyph glyph;
+  glyph.SetCellCount(5);
+  glyph.SetSourceGlyph(Filled(4, 16, kBlack));
+  ASSERT_EQ(glyph.NumGlyphs(), 5);
+  for (TButtonLook look : {lkUp, lkDisabled, lkPressed, lkLatched, lkInactive}) {
+    QImage image = Filled(6, 6, kSentinel);
+    {
+      QPainter painter(&image);
+      EXPECT_NO_THROW(glyph.PaintGlyph(painter, 1, 1, look)) << look;
+    }
+    EXPECT_EQ(Colours(image), std::set<QRgb>{kSentinel}) << look;
+  }
+}
+
 TEST(ButtonGlyph, ContentPutsTheMarkBesideTheGlyphOrAfterTheCaption) {
   TButtonGlyph glyph;
   QImage strip = Filled(16, 16, kBlack);

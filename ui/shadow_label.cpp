@@ -233,8 +233,10 @@ QImage TShadowLabel::Compose() const {
     const QRect measured =
         DrawShadowText(nullptr, text_rect, flags, caption_, {}, {}, shadow_size_, shadow_pos_);
     // Placed text spans the whole width: the measured rectangle's edges are not the margins.
+    // It keeps the measured height, so the focus mark frames the text, not the whole control.
     text_rect.setLeft(rect().left());
     text_rect.setRight(rect().right());
+    text_rect.setBottom(measured.bottom());
     const int room = height() - (measured.bottom() + 1);
     text_rect.translate(0, layout_ == tlBottom ? room : room / 2);
   }

@@ -260,5 +260,44 @@ TEST(ShadowLabel, FocusMarkFollowsTheFocusControl) {
   EXPECT_EQ(label->grab().toImage(), without);
 }
 
+// Placed lower, the text rectangle keeps its measured height: the mark's bottom edge runs just
+// below the text (and its shadow offset), inside the control, not along the control's bottom.
+TEST(ShadowLabel, FocusMarkFramesTheCentredText) {
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  edit->setGeometry(0, 100, 100, 20);
+  auto* other = new QLineEdit(&window);
+  other->setGeometry(0, 130, 100, 20);
+  auto* label = new TShadowLabel(&window);
+  label->SetFont(SharpFont());
+  label->SetCaption(kNotice);
+  label->SetAutoSize(false);
+  label->setGeometry(10, 10, label->width(), 40);
+  label->SetLayout(tlCenter);
+  label->SetFocusControl(edit);
+  label->SetShowFocus(true);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  other->setFocus();
+  const QImage without = label->grab().toImage();
+  edit->setFocus();
+  ASSERT_TRUE(edit->hasFocus());
+  const QImage with = label->grab().toImage();
+  // Text height plus shadow, centred; drawn, the two copies reach one shadow size further; the
+  // mark lies one pixel outside that.
+  const int text_height = QFontMetrics(SharpFont()).height();
+  const int top = (40 - (text_height + 1)) / 2;
+  const int mark_bottom = top + text_height + 2;
+  ASSERT_LT(mark_bottom, label->height());
+  for (const int y : {top - 1, mark_bottom}) {
+    int changed = 0;
+    for (int x = 0; x < label->width(); ++x) changed += with.pixel(x, y) != without.pixel(x, y);
+    EXPECT_GE(changed, label->width() / 2 - 1) << "row " << y;
+  }
+  for (int y = mark_bottom + 1; y < label->height(); ++y)
+    EXPECT_EQ(with.pixel(label->width() / 2, y), without.pixel(label->width() / 2, y)) << y;
+}
+
 }  // namespace
 }  // namespace zorvelt

@@ -76,11 +76,10 @@ class Services : public QObject {
  public:
   QPointer<QMainWindow> main_form;
   QPointer<QMdiArea> area;
-  // Focus history: last focused first; documents never focused follow in creation order.
+  // Focus history, last focused first; documents never focused are not in it yet.
   QList<QMdiSubWindow*> focus_order;
   // Front-to-back order that NextDocument and PreviousDocument walk.
   QList<QMdiSubWindow*> z_order;
-  QList<QMdiSubWindow*> never_focused;
   QMetaObject::Connection activation_connection;
   // Set while a close that has already been decided goes through Qt's own close.
   QPointer<QWidget> passing_close;
@@ -93,11 +92,9 @@ class Services : public QObject {
   void Forget(QMdiSubWindow* sub) {
     focus_order.removeAll(sub);
     z_order.removeAll(sub);
-    never_focused.removeAll(sub);
   }
   void NoteActivated(QMdiSubWindow* sub) {
     if (!sub || !area || !area->subWindowList().contains(sub)) return;
-    never_focused.removeAll(sub);
     focus_order.removeAll(sub);
     focus_order.prepend(sub);
     z_order.removeAll(sub);
@@ -105,7 +102,7 @@ class Services : public QObject {
   }
 
  private:
-  bool HandleKey(QWidget* target, QKeyEvent* key, bool override_only);
+  bool HandleKey(QKeyEvent* key, bool override_only);
 };
 
 Services& S() {
@@ -299,8 +296,7 @@ bool Services::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (!widget || !main_form || widget->window() != main_form) return false;
-      return HandleKey(widget, static_cast<QKeyEvent*>(event),
-                       event->type() == QEvent::ShortcutOverride);
+      return HandleKey(static_cast<QKeyEvent*>(event), event->type() == QEvent::ShortcutOverride);
     }
     default:
       return false;
@@ -324,7 +320,7 @@ bool EnabledWithParents(QAction* action) {
   return true;
 }
 
-bool Services::HandleKey(QWidget* /*target*/, QKeyEvent* key, bool override_only) {
+bool Services::HandleKey(QKeyEvent* key, bool override_only) {
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
   if (!main_form->isEnabled()) return false;
   const int shortcut = ShortCutFromKey(key->key(), key->modifiers());
@@ -410,7 +406,6 @@ void RegisterMainForm(QMainWindow* form, QMdiArea* area) {
   QObject::disconnect(s.activation_connection);
   s.focus_order.clear();
   s.z_order.clear();
-  s.never_focused.clear();
   s.default_place_index = 0;
   s.main_form = form;
   s.area = area;
@@ -442,7 +437,6 @@ QMdiSubWindow* AddDocument(QWidget* form) {
   // the sub-window's own menu keys would bypass that and differ between platforms.
   for (QAction* action : sub->systemMenu()->actions()) action->setShortcut(QKeySequence());
   sub->installEventFilter(&s);
-  s.never_focused.append(sub);
   s.z_order.prepend(sub);
   QObject::connect(sub, &QObject::destroyed, &s,
                    [sub] { S().Forget(static_cast<QMdiSubWindow*>(sub)); });

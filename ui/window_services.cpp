@@ -95,6 +95,10 @@ class Services : public QObject {
   }
   void NoteActivated(QMdiSubWindow* sub) {
     if (!sub || !area || !area->subWindowList().contains(sub)) return;
+    // A sub-window that reached the area without AddDocument must still be forgotten when it
+    // goes, or the orders would keep a dangling pointer.
+    if (!z_order.contains(sub) && !focus_order.contains(sub))
+      QObject::connect(sub, &QObject::destroyed, this, [this, sub] { Forget(sub); });
     focus_order.removeAll(sub);
     focus_order.prepend(sub);
     z_order.removeAll(sub);

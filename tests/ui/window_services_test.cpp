@@ -275,6 +275,20 @@ TEST_F(DocumentsTest, MinimizingTheActiveDocumentActivatesAnother) {
   EXPECT_EQ(ActiveDocument(), b);
 }
 
+TEST_F(DocumentsTest, SubWindowAddedBehindTheServicesIsForgottenWhenDeleted) {
+  QWidget* a = Add(QStringLiteral("A"));
+  QMdiSubWindow* stray = area_->addSubWindow(new QWidget);
+  stray->show();
+  area_->setActiveSubWindow(stray);
+  delete stray;
+  // Walking the orders must not touch the deleted sub-window (the sanitizer build sees it).
+  ShowInFront(a);
+  NextDocument();
+  EXPECT_EQ(DocumentCount(), 1);
+  EXPECT_EQ(DocumentAt(0), a);
+  EXPECT_EQ(DocumentAt(1), nullptr);
+}
+
 TEST_F(DocumentsTest, DocumentCannotRunModally) {
   QWidget* form = Add(QStringLiteral("A"));
   form->parentWidget()->hide();

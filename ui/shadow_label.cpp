@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 
 #include "toolbar/align_layout.h"
 
@@ -70,6 +72,7 @@ void TShadowLabel::SetAutoSize(bool value) {
 void TShadowLabel::SetCaption(const QString& value) {
   if (caption_ == value) return;
   caption_ = value;
+  UpdateAccelerator();
   AdjustBounds();
   update();
 }
@@ -99,6 +102,7 @@ void TShadowLabel::SetFocusControl(QWidget* value) {
   focus_control_ = value;
   // The focus mark follows the control's focus, so its focus changes repaint the label.
   if (focus_control_) focus_control_->installEventFilter(this);
+  UpdateAccelerator();
   update();
 }
 
@@ -143,6 +147,7 @@ void TShadowLabel::SetShadowSize(quint8 value) {
 void TShadowLabel::SetShowAccelChar(bool value) {
   if (show_accel_char_ == value) return;
   show_accel_char_ = value;
+  UpdateAccelerator();
   update();
 }
 
@@ -260,6 +265,26 @@ QImage TShadowLabel::Compose() const {
 
   if (FocusShown()) InvertFocusRect(image, text_rect.adjusted(-1, -1, 1, 1));
   return image;
+}
+
+void TShadowLabel::UpdateAccelerator() {
+  if (accelerator_id_ != 0) releaseShortcut(accelerator_id_);
+  accelerator_id_ = 0;
+  if (!focus_control_ || !show_accel_char_) return;
+  // Empty when the caption marks no character ("&&" is a plain "&").
+  const QKeySequence key = QKeySequence::mnemonic(caption_);
+  if (!key.isEmpty()) accelerator_id_ = grabShortcut(key);
+}
+
+bool TShadowLabel::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut &&
+      static_cast<QShortcutEvent*>(event)->shortcutId() == accelerator_id_) {
+    // The label has no focus of its own: its accelerator hands the focus to its control.
+    if (isEnabled() && focus_control_ && focus_control_->isEnabled() && focus_control_->isVisible())
+      focus_control_->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 bool TShadowLabel::FocusShown() const {

@@ -103,6 +103,7 @@ class TShadowLabel : public QWidget {
   void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,6 +125,8 @@ class TShadowLabel : public QWidget {
   QImage Compose() const;
   void AdjustBounds();
   bool FocusShown() const;
+  // Registers the caption's accelerator while there is a FocusControl for it to focus.
+  void UpdateAccelerator();
 
   TAlign align_ = alNone;
   TAlignment alignment_ = taLeftJustify;
@@ -140,6 +143,8 @@ class TShadowLabel : public QWidget {
   bool show_focus_ = false;
   bool transparent_ = false;
   bool word_wrap_ = false;
+  // The registered accelerator, 0 when there is none.
+  int accelerator_id_ = 0;
 };
 
 }  // namespace zorvelt

@@ -299,5 +299,37 @@ TEST(ShadowLabel, FocusMarkFramesTheCentredText) {
     EXPECT_EQ(with.pixel(label->width() / 2, y), without.pixel(label->width() / 2, y)) << y;
 }
 
+// The caption's accelerator focuses FocusControl; without the accelerator mark processing, or
+// without a control, the key does nothing.
+TEST(ShadowLabel, AcceleratorFocusesTheFocusControl) {
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  edit->setGeometry(0, 50, 100, 20);
+  auto* other = new QLineEdit(&window);
+  other->setGeometry(0, 80, 100, 20);
+  auto* label = new TShadowLabel(&window);
+  label->SetCaption(QStringLiteral("&Name"));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+
+  QTest::keyClick(other, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(other->hasFocus()) << "no control";
+  label->SetFocusControl(edit);
+  QTest::keyClick(other, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(edit->hasFocus());
+
+  other->setFocus();
+  label->SetShowAccelChar(false);
+  QTest::keyClick(other, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(other->hasFocus()) << "accelerator mark not processed";
+  label->SetShowAccelChar(true);
+  label->SetCaption(QStringLiteral("&Text"));
+  QTest::keyClick(other, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(other->hasFocus()) << "the old key is released";
+  QTest::keyClick(other, Qt::Key_T, Qt::AltModifier);
+  EXPECT_TRUE(edit->hasFocus());
+}
+
 }  // namespace
 }  // namespace zorvelt

@@ -112,6 +112,14 @@ void TAbout::keyPressEvent(QKeyEvent* event) {
     if (Button1->isVisible() && Button1->isEnabled()) Button1->click();
     return;
   }
+  // There is no default button: Enter clicks OK only while OK has the focus, and the button
+  // answers that itself. An Enter that reaches the dialog from another control (the read-only
+  // Memo1 passes it on) must not click OK as Qt's dialog would.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    event->ignore();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 

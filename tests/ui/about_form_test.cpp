@@ -185,6 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"CloseBox", [](TAbout& a) { a.close(); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Enter closes the dialog only from the OK button: the layout names no default button, so in
+// the read-only Memo1 it changes nothing.
+TEST_F(AboutDialog, EnterElsewhereThanOnOkLeavesItOpen) {
+  bool open = false;
+  Run([&open](TAbout& about) {
+    about.Memo1->setFocus();
+    QTest::keyClick(about.Memo1, Qt::Key_Return);
+    QTest::keyClick(about.Memo1, Qt::Key_Enter, Qt::KeypadModifier);
+    open = IsRunningModal(&about) && ModalResult(&about) == mrNone;
+    if (open) QTest::keyClick(about.Button1, Qt::Key_Return);
+  });
+  EXPECT_TRUE(open);
+}
+
 TEST_F(AboutDialog, LinkHandsTheMailtoToTheShellAndAFailureChangesNothing) {
   QStringList opened;
   bool fail = false;

@@ -406,21 +406,21 @@ QString VkName(int vk) {
 
 void RegisterMainForm(QMainWindow* form, QMdiArea* area) {
   Services& s = S();
-  if (s.main_form) s.main_form->removeEventFilter(&s);
   QObject::disconnect(s.activation_connection);
   s.focus_order.clear();
   s.z_order.clear();
   s.default_place_index = 0;
   s.main_form = form;
   s.area = area;
-  if (form) form->installEventFilter(&s);
   if (area) {
     // Closing a document must give the focus back in the order of the focus history.
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     s.activation_connection = QObject::connect(area, &QMdiArea::subWindowActivated, &s,
                                                [](QMdiSubWindow* sub) { S().NoteActivated(sub); });
   }
-  // The keys of the main window are seen before any widget of it handles them.
+  // The keys of the main window are seen before any widget of it handles them. This one filter
+  // also sees the main window's own events: a second filter on the window would answer its close
+  // twice and ask every document twice.
   qApp->removeEventFilter(&s);
   if (form) qApp->installEventFilter(&s);
 }

@@ -379,7 +379,11 @@ TEST_F(MainFormTest, CloseEventIsAcceptedOnlyWhenTheProgramEnds) {
   // Qt's quit asks every window to close and gives up when one ignores the close event.
   TVuzoZadForm* form = Open(QStringLiteral("A"));
   bool allow = false;
-  SetOnCloseQuery(form, [&] { return allow; });
+  int asked = 0;
+  SetOnCloseQuery(form, [&] {
+    ++asked;
+    return allow;
+  });
   QCloseEvent refused;
   QApplication::sendEvent(MainForm, &refused);
   EXPECT_FALSE(refused.isAccepted());
@@ -388,6 +392,8 @@ TEST_F(MainFormTest, CloseEventIsAcceptedOnlyWhenTheProgramEnds) {
   QCloseEvent accepted;
   QApplication::sendEvent(MainForm, &accepted);
   EXPECT_TRUE(accepted.isAccepted());
+  // Each close asks every document once, whichever way it went.
+  EXPECT_EQ(asked, 2);
 }
 
 TEST_F(MainFormTest, ErrorInACommandIsReportedAndTheProgramGoesOn) {

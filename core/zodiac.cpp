@@ -69,6 +69,9 @@ int DayFromText(std::string_view text) {
 }
 
 ZodiacSign SignForDate(std::int32_t day, int monthIndex) {
+  // Any other month would index the table outside its twelve entries.
+  if (monthIndex < -1 || monthIndex > 11)
+    throw std::out_of_range("SignForDate: month index out of range");
   const int month = monthIndex + 1;  // 0 when no month is selected: December's rule below
   int sign = month - 2;              // 1-based number of the sign that begins in this month
   if (sign < 1) sign += 12;

@@ -22,6 +22,7 @@ class ConversionError : public std::runtime_error {
 int DayFromText(std::string_view text);
 
 // Any 32-bit day; monthIndex -1..11, where -1 (no month selected) follows December's rule.
+// Precondition: a month index outside -1..11 throws std::out_of_range.
 ZodiacSign SignForDate(std::int32_t day, int monthIndex);
 
 struct SignStart {

@@ -103,6 +103,12 @@ TEST(StartDateOfSign, AgreesWithSignForDate) {
   }
 }
 
+TEST(SignForDate, RefusesAMonthIndexOutsideTheList) {
+  for (const int monthIndex : {-2, 12, 14, -20, std::numeric_limits<int>::max()}) {
+    EXPECT_THROW(SignForDate(1, monthIndex), std::out_of_range) << monthIndex;
+  }
+}
+
 TEST(StartDateOfSign, RefusesASignOutsideTheList) {
   EXPECT_THROW(StartDateOfSign(-1), std::out_of_range);
   EXPECT_THROW(StartDateOfSign(12), std::out_of_range);

@@ -190,9 +190,7 @@ std::optional<TCloseAction> DecideClose(QWidget* form) {
   }
   if (data && data->on_close_query && !data->on_close_query()) return std::nullopt;
   TCloseAction action = caHide;
-  if (is_main) {
-    action = caFree;
-  } else if (sub) {
+  if (sub) {
     action = (sub->windowFlags() & Qt::WindowMinimizeButtonHint) ? caMinimize : caNone;
   }
   if (data && data->on_close) data->on_close(action);
@@ -201,6 +199,15 @@ std::optional<TCloseAction> DecideClose(QWidget* form) {
 
 void ApplyClose(QWidget* form, TCloseAction action) {
   QMdiSubWindow* sub = FrameOf(form);
+  if (form == S().main_form) {
+    // Any action but caNone on the main window ends the program. Qt's own close hides the main
+    // window; the application ends with its last visible window.
+    if (action == caNone) return;
+    S().passing_close = form;
+    form->close();
+    S().passing_close = nullptr;
+    return;
+  }
   switch (action) {
     case caNone:
       return;
@@ -211,13 +218,7 @@ void ApplyClose(QWidget* form, TCloseAction action) {
       SetWindowState(form, wsMinimized);
       return;
     case caFree:
-      if (form == S().main_form) {
-        // Qt's own close hides the main window; the application ends with its last visible
-        // window.
-        S().passing_close = form;
-        form->close();
-        S().passing_close = nullptr;
-      } else if (sub) {
+      if (sub) {
         Detach(sub);
         sub->deleteLater();
       } else {
@@ -264,10 +265,7 @@ bool Services::eventFilter(QObject* watched, QEvent* event) {
           return;
         }
         const std::optional<TCloseAction> action = DecideClose(form);
-        if (action == caFree)
-          accept = true;
-        else if (action)
-          ApplyClose(form, *action);
+        accept = action && *action != caNone;
       });
       if (!accept) return true;
       event->accept();

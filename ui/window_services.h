@@ -89,9 +89,10 @@ void SetOnCloseQuery(QWidget* form, std::function<bool()> handler);
 void SetOnClose(QWidget* form, std::function<void(TCloseAction&)> handler);
 
 // Closes a window the way its close box does: a modal window only gets mrCancel; otherwise the
-// close query (for the main window every document's first), the default action (main window:
-// end the program; document: caMinimize when it has a minimize box, else caNone; other: caHide),
-// the OnClose handler, and the action: hide, minimize, or destroy once queued events are handled.
+// close query (for the main window every document's first), the default action (document:
+// caMinimize when it has a minimize box, else caNone; any other window: caHide), the OnClose
+// handler, and the action: on the main window anything but caNone ends the program; elsewhere
+// hide, minimize, or destroy once queued events are handled.
 void CloseWindow(QWidget* window);
 
 // --- Modal runs ------------------------------------------------------------------------------

@@ -396,6 +396,21 @@ TEST_F(MainFormTest, CloseEventIsAcceptedOnlyWhenTheProgramEnds) {
   EXPECT_EQ(asked, 2);
 }
 
+TEST_F(MainFormTest, MainWindowCloseStartsAsHideAndEndsTheProgramUnlessNone) {
+  TCloseAction seen = caFree;
+  TCloseAction chosen = caNone;
+  SetOnClose(MainForm, [&](TCloseAction& action) {
+    seen = action;
+    action = chosen;
+  });
+  MainForm->N7Click();
+  EXPECT_EQ(seen, caHide);
+  EXPECT_TRUE(MainForm->isVisible());
+  chosen = caMinimize;
+  MainForm->N7Click();
+  EXPECT_FALSE(MainForm->isVisible());
+}
+
 TEST_F(MainFormTest, ErrorInACommandIsReportedAndTheProgramGoesOn) {
   TVuzoZadForm* form = Open(QStringLiteral("A"));
   SetOnClose(form, [](TCloseAction& action) {

@@ -311,6 +311,26 @@ TEST_F(MainFormTest, DisabledItemsConsumeTheirKeys) {
   delete probe;
 }
 
+TEST_F(MainFormTest, InvisibleItemStillRunsOnItsKeyWhileEnabled) {
+  // The print item is never shown; given a key, that key runs it exactly while it is enabled.
+  QAction* print = Item("N5");
+  SetActionShortCut(print, 0x78);  // F9
+  int runs = 0;
+  QObject::connect(print, &QAction::triggered, [&] { ++runs; });
+  auto* probe = new KeyProbe(MainForm->ClientWidget());
+  probe->show();
+  probe->setFocus();
+  Key(Qt::Key_F9);
+  EXPECT_EQ(runs, 0);
+  Open(QStringLiteral("A"));
+  probe->setFocus();
+  Key(Qt::Key_F9);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(print->isVisible());
+  EXPECT_EQ(probe->keys, 0);
+  delete probe;
+}
+
 TEST_F(MainFormTest, FunctionKeysRunTheirCommands) {
   OpenThree();
   Key(Qt::Key_F6);

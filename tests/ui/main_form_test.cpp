@@ -254,9 +254,21 @@ TEST_F(MainFormTest, TileLeavesMinimizedWindowsTheirRowAtTheBottom) {
 
 TEST_F(MainFormTest, CascadeKeepsEveryDocument) {
   OpenThree();
+  // From the tiled stripes (all at the left edge) to a cascade: equal sizes, each window lower and
+  // further right than the one before.
+  MainForm->N10Click();
   MainForm->N9Click();
   EXPECT_EQ(DocumentCount(), 3);
   EXPECT_EQ(ActiveTitle(), "C");
+  QList<QRect> frames;
+  for (int i = 0; i < 3; ++i) frames.append(DocumentAt(i)->parentWidget()->geometry());
+  std::sort(frames.begin(), frames.end(),
+            [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_GT(frames[i].left(), frames[i - 1].left());
+    EXPECT_GT(frames[i].top(), frames[i - 1].top());
+    EXPECT_EQ(frames[i].size(), frames[0].size());
+  }
 }
 
 TEST_F(MainFormTest, CloseAllRunsEachWindowsCloseBehaviour) {

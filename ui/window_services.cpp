@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolTip>
 #include <exception>
@@ -734,6 +735,27 @@ void SetActionShortCut(QAction* action, int shortCut) {
   if (tab >= 0) caption.truncate(tab);
   action->setProperty("ShortCut", shortCut);
   action->setText(shortCut == 0 ? caption : caption + QLatin1Char('\t') + ShortCutText(shortCut));
+
+  // A letter typed while a non-Latin keyboard layout is active (Alt+Ч on the key of Alt+X with the
+  // Russian layout) reaches the key handler as that layout's letter, while the shortcut means the
+  // key itself. Qt's shortcut map also tries the Latin layout's letter of the key, so a shortcut
+  // on the action's window catches such keys (the key handler takes the others first) and runs
+  // the item by the same rule.
+  delete action->property("ShortCutFallback").value<QObject*>();
+  action->setProperty("ShortCutFallback", QVariant());
+  auto* window = qobject_cast<QWidget*>(action->parent());
+  const QKeySequence keys = ShortCutToKeySequence(shortCut);
+  if (!window || keys.isEmpty()) return;
+  auto* fallback = new QShortcut(keys, window);
+  fallback->setContext(Qt::WindowShortcut);
+  QObject::connect(action, &QObject::destroyed, fallback, &QObject::deleteLater);
+  QObject::connect(fallback, &QObject::destroyed, action,
+                   [action] { action->setProperty("ShortCutFallback", QVariant()); });
+  QObject::connect(fallback, &QShortcut::activated, action, [action, window] {
+    if (QApplication::activeModalWidget() || !window->isEnabled()) return;
+    if (EnabledWithParents(action)) action->trigger();
+  });
+  action->setProperty("ShortCutFallback", QVariant::fromValue<QObject*>(fallback));
 }
 
 int ActionShortCut(const QAction* action) {

@@ -1,0 +1,22 @@
+// Build-time converter of the program's icon pictures: the sources are kept as XPM, which diffs
+// well, while desktops read icon themes as PNG (XPM loading is no longer on by default in every
+// image library). Usage: xpm_to_png INPUT.xpm OUTPUT.png
+#include <QImage>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: xpm_to_png INPUT.xpm OUTPUT.png\n");
+    return 2;
+  }
+  const QImage image(QString::fromLocal8Bit(argv[1]));
+  if (image.isNull()) {
+    std::fprintf(stderr, "xpm_to_png: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    std::fprintf(stderr, "xpm_to_png: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}

@@ -9,107 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "cli/collection_check.h"
 #include "core/compatibility.h"
 
 namespace zorvelt {
 namespace {
 
-const std::array<std::string_view, 78> kHeads = {
-    "1 Овен - Овен.",
-    "2 Овен - Телец.",
-    "3 Овен--Близнецы.",
-    "4 Овен - Рак.",
-    "5 Овен-Лев.",
-    "6 Овен-Дева.",
-    "7 Овен - Весы.",
-    "8 Овен - Скорпион.",
-    "9 Овен - Стрелец.",
-    "10 Овен - Козерог.",
-    "11 Овен - Водолей.",
-    "12 Овен - Рыбы.",
-    "13 Телец - Телец.",
-    "14 Телец - Близнецы.",
-    "15 Телец - Рак.",
-    "16 Телец - Лев.",
-    "17 Телец - Дева.",
-    "18 Телец - Весы.",
-    "19 Телец - Скорпион.",
-    "20 Телец - Стрелец.",
-    "21 Телец - Козерог.",
-    "22 Телец - Водолей.",
-    "23 Телец - Рыбы.",
-    "24 Близнецы - Близнецы.",
-    "25 Близнецы - Рак.",
-    "26 Близнецы-Лев.",
-    "27 Близнецы - Дева.",
-    "28 Близнецы - Весы.",
-    "29 Близнецы - Скорпион.",
-    "30 Близнецы - Стрелец.",
-    "31 Близнецы-Козерог.",
-    "32 Близнецы - Водолей.",
-    "33 Близнецы - Рыбы.",
-    "34 Рак - Рак.",
-    "35 Рак - Лев.",
-    "36 Рак - Дева.",
-    "37 Рак - Весы.",
-    "38 Рак - Скорпион.",
-    "39 Рак-Стрелец.",
-    "40 Рак - Козерог.",
-    "41 Рак -Водолей.",
-    "42 Рак - Рыбы.",
-    "43 Лев -Лев.",
-    "44 Лев - Дева.",
-    "45 Лев - Весы.",
-    "46 Лев - Скорпион.",
-    "47 Лев - Стрелец.",
-    "48 Лев - Козерог.",
-    "49 Лев - Водолей.",
-    "50 Лев - Рыбы.",
-    "51 Дева--Дева.",
-    "52 Дева-Весы.",
-    "53 Дева -Скорпион (подобен союзу Плутона и Прозерпины).",
-    "54 Дева- Стрелец.",
-    "55 Дева- Козерог.",
-    "56 Дева--Водолей.",
-    "57 Дева- Рыбы.",
-    "58 Весь-Весы.",
-    "59 Весы - Скорпион.",
-    "60 Весы - Стрелец.",
-    "61 Весы - Козерог.",
-    "62 Весы - Водолей.",
-    "63 Весы - Рыбы.",
-    "64 Скорпион - Скорпион.",
-    "65 Скорпион - Стрелец.",
-    "66 Скорпион - Козерог.",
-    "67 Скорпион-Водолей.",
-    "68 Скорпион-Рыбы.",
-    "69 Стрелец-Стрелец.",
-    "70 Стрелец-Козерог.",
-    "71 Стрелец-Водолей.",
-    "72 Стрелец-Рыбы.",
-    "73 Козерог-Козерог.",
-    "74 Козерог - Водолей.",
-    "75 Козерог - Рыбы.",
-    "76 Водолей - Водолей.",
-    "77 Водолей - Рыбы.",
-    "78 Рыбы - Рыбы.",
-};
-
-std::size_t PairLine(int n) {
-  if (n <= 4) return n + 6;
-  if (n <= 28) return 2 * n + 2;
-  return 2 * n + 1;
-}
-
+// The shipped file is held to the places and heads that the collection check knows.
 const std::string& Line(int pairNumber) {
-  return CompatibilityTexts()[PairLine(pairNumber)];
+  return CompatibilityTexts()[ExpectedPairLine(pairNumber)];
 }
 
 TEST(ShippedCollection, HasTheLayoutOfIntroductionPairsAndEmptyLines) {
   const std::vector<std::string>& lines = CompatibilityTexts();
   ASSERT_EQ(lines.size(), 159u);
   std::vector<bool> isPairLine(lines.size(), false);
-  for (int n = 1; n <= 78; ++n) isPairLine[PairLine(n)] = true;
+  for (int n = 1; n <= 78; ++n) isPairLine[ExpectedPairLine(n)] = true;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i < 6) {
       EXPECT_FALSE(lines[i].empty()) << "introduction line " << i;
@@ -119,7 +34,7 @@ TEST(ShippedCollection, HasTheLayoutOfIntroductionPairsAndEmptyLines) {
     }
   }
   // Pair 28 is followed directly by pair 29; the collection ends with an empty line.
-  EXPECT_EQ(PairLine(29), PairLine(28) + 1);
+  EXPECT_EQ(ExpectedPairLine(29), ExpectedPairLine(28) + 1);
   EXPECT_EQ(lines.back(), "");
 }
 
@@ -128,7 +43,7 @@ TEST(ShippedCollection, StartsEveryPairLineWithItsHead) {
     const std::string& line = Line(n);
     const std::size_t dot = line.find('.');
     ASSERT_NE(dot, std::string::npos) << "pair " << n;
-    EXPECT_EQ(DecodeWindows1251(line.substr(0, dot + 1)), kHeads[n - 1]) << "pair " << n;
+    EXPECT_EQ(DecodeWindows1251(line.substr(0, dot + 1)), PairHead(n)) << "pair " << n;
   }
 }
 
@@ -136,7 +51,8 @@ TEST(ShippedCollection, StartsEveryPairLineWithItsHead) {
 // 1 also stands inside the lines of pairs 7, 11 and 21.
 TEST(ShippedCollection, FindsEveryPairAtItsOwnLine) {
   for (int n = 1; n <= 78; ++n) {
-    EXPECT_EQ(FindPairLine(CompatibilityTexts(), MakePairKey(n)), PairLine(n)) << "pair " << n;
+    EXPECT_EQ(FindPairLine(CompatibilityTexts(), MakePairKey(n)), ExpectedPairLine(n))
+        << "pair " << n;
   }
   EXPECT_NE(Line(11).find("1 "), std::string::npos);
   EXPECT_NE(Line(21).find("1 "), std::string::npos);

@@ -15,6 +15,21 @@ TAlignLayout::~TAlignLayout() {
   while (QLayoutItem* item = takeAt(0)) delete item;
 }
 
+TAlignLayout* TAlignLayout::Of(const QWidget* control) {
+  QWidget* parent = control ? control->parentWidget() : nullptr;
+  return parent ? qobject_cast<TAlignLayout*>(parent->layout()) : nullptr;
+}
+
+void TAlignLayout::ApplyAlign(QWidget* control, TAlign align) {
+  TAlignLayout* layout = Of(control);
+  if (!layout) return;
+  if (layout->IndexOf(control) >= 0) {
+    layout->SetControlAlign(control, align);
+  } else {
+    layout->AddControl(control, align);
+  }
+}
+
 void TAlignLayout::AddControl(QWidget* control, TAlign align) {
   addChildWidget(control);
   entries_.append({new QWidgetItem(control), align});
@@ -40,7 +55,9 @@ QList<QWidget*> TAlignLayout::Controls() const {
   return result;
 }
 
-void TAlignLayout::DisableAlign() { ++disable_count_; }
+void TAlignLayout::DisableAlign() {
+  ++disable_count_;
+}
 
 void TAlignLayout::EnableAlign() {
   if (disable_count_ == 0) return;
@@ -51,9 +68,13 @@ void TAlignLayout::Realign() {
   if (!AlignDisabled() && rect_.isValid()) AlignControls(rect_);
 }
 
-void TAlignLayout::addItem(QLayoutItem* item) { entries_.append({item, alNone}); }
+void TAlignLayout::addItem(QLayoutItem* item) {
+  entries_.append({item, alNone});
+}
 
-int TAlignLayout::count() const { return static_cast<int>(entries_.size()); }
+int TAlignLayout::count() const {
+  return static_cast<int>(entries_.size());
+}
 
 QLayoutItem* TAlignLayout::itemAt(int index) const {
   return index >= 0 && index < entries_.size() ? entries_[index].item : nullptr;
@@ -70,9 +91,13 @@ void TAlignLayout::setGeometry(const QRect& rect) {
   Realign();
 }
 
-QSize TAlignLayout::sizeHint() const { return rect_.isValid() ? rect_.size() : QSize(0, 0); }
+QSize TAlignLayout::sizeHint() const {
+  return rect_.isValid() ? rect_.size() : QSize(0, 0);
+}
 
-QSize TAlignLayout::minimumSize() const { return QSize(0, 0); }
+QSize TAlignLayout::minimumSize() const {
+  return QSize(0, 0);
+}
 
 int TAlignLayout::IndexOf(const QWidget* control) const {
   for (int i = 0; i < entries_.size(); ++i)
@@ -93,11 +118,16 @@ void TAlignLayout::AlignControls(const QRect& rect) {
     const auto key = [align](const QWidget* w) {
       const QRect g = w->geometry();
       switch (align) {
-        case alTop: return g.y();
-        case alBottom: return -(g.y() + g.height());
-        case alLeft: return g.x();
-        case alRight: return -(g.x() + g.width());
-        default: return 0;
+        case alTop:
+          return g.y();
+        case alBottom:
+          return -(g.y() + g.height());
+        case alLeft:
+          return g.x();
+        case alRight:
+          return -(g.x() + g.width());
+        default:
+          return 0;
       }
     };
     std::stable_sort(controls.begin(), controls.end(),

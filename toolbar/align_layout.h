@@ -19,6 +19,12 @@ class TAlignLayout : public QLayout {
   explicit TAlignLayout(QWidget* parent = nullptr);
   ~TAlignLayout() override;
 
+  // The alignment layout of the control's parent, or nullptr when the parent has none.
+  static TAlignLayout* Of(const QWidget* control);
+  // Gives a control's alignment to its parent's alignment layout, adding the control to it when
+  // it is not held yet; nothing when the parent has no such layout.
+  static void ApplyAlign(QWidget* control, TAlign align);
+
   // Adds a child control of the laid-out widget with the given alignment.
   void AddControl(QWidget* control, TAlign align);
   // Changes a control's alignment and lays the children out again (unless suspended).

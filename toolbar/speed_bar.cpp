@@ -421,8 +421,7 @@ void TSpeedBar::UpdateButtonsEnabled() {
 }
 
 TAlignLayout* TSpeedBar::ParentLayout() const {
-  QWidget* parent = parentWidget();
-  return parent ? qobject_cast<TAlignLayout*>(parent->layout()) : nullptr;
+  return TAlignLayout::Of(this);
 }
 
 void TSpeedBar::RealignParent() {

@@ -37,14 +37,7 @@ void TAutoURLLabel::SetAlign(TAlign value) {
   if (align_ == value) return;
   align_ = value;
   // The parent's alignment layout, if it has one, places the label by this value.
-  if (auto* layout =
-          parentWidget() ? qobject_cast<TAlignLayout*>(parentWidget()->layout()) : nullptr) {
-    if (layout->Controls().contains(this)) {
-      layout->SetControlAlign(this, value);
-    } else {
-      layout->AddControl(this, value);
-    }
-  }
+  TAlignLayout::ApplyAlign(this, value);
 }
 
 void TAutoURLLabel::SetAlignment(TAlignment value) {

@@ -47,14 +47,7 @@ void TShadowLabel::SetAlign(TAlign value) {
   if (align_ == value) return;
   align_ = value;
   // The parent's alignment layout, if it has one, places the label by this value.
-  if (auto* layout =
-          parentWidget() ? qobject_cast<TAlignLayout*>(parentWidget()->layout()) : nullptr) {
-    if (layout->Controls().contains(this)) {
-      layout->SetControlAlign(this, value);
-    } else {
-      layout->AddControl(this, value);
-    }
-  }
+  TAlignLayout::ApplyAlign(this, value);
 }
 
 void TShadowLabel::SetAlignment(TAlignment value) {

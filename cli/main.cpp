@@ -62,23 +62,6 @@ void PrintPair(ZodiacSign sign1, ZodiacSign sign2) {
               DecodeWindows1251(body).c_str());
 }
 
-// Loads lines the way the embedded collection is loaded: each ends at "\n", a "\r" before it is
-// dropped, and text after the last "\n" is a line of its own.
-std::vector<std::string> SplitLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (end == std::string_view::npos) end = bytes.size();
-    std::size_t length = end - start;
-    if (length > 0 && bytes[start + length - 1] == '\r') --length;
-    lines.emplace_back(bytes.substr(start, length));
-    start = next;
-  }
-  return lines;
-}
-
 std::string ReadFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) throw UsageError("cannot read '" + path + "': " + std::strerror(errno));
@@ -134,7 +117,7 @@ int Check(const std::string& path) {
     throw UsageError("'" + path + "' is not Windows-1251: line " + std::to_string(line) +
                      " holds the undefined byte 0x98");
   }
-  const std::vector<std::string> lines = SplitLines(bytes);
+  const std::vector<std::string> lines = SplitCollectionLines(bytes);
   const std::vector<CollectionProblem> problems = CheckCollection(lines);
   for (const CollectionProblem& problem : problems) {
     std::printf("%s:%zu: %s\n", path.c_str(), problem.lineNumber, problem.message.c_str());

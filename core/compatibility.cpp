@@ -75,9 +75,13 @@ constexpr std::array<Utf8Sequence, 256> MakeDecodeTable() {
 
 constexpr std::array<Utf8Sequence, 256> kDecodeTable = MakeDecodeTable();
 
-// Splits the embedded bytes into lines: each line ends at "\n" (a "\r" before it is dropped, so
-// both line-end conventions load alike); text after the last "\n" is a line of its own.
-std::vector<std::string> SplitLines(std::string_view bytes) {
+bool IsTrimmed(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCollectionLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
@@ -91,12 +95,6 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   }
   return lines;
 }
-
-bool IsTrimmed(char c) {
-  return static_cast<unsigned char>(c) <= 32;
-}
-
-}  // namespace
 
 int MakePairNumber(ZodiacSign sign1, ZodiacSign sign2) {
   if (sign1 < 0 || sign1 > 11 || sign2 < 0 || sign2 > 11) {
@@ -140,7 +138,7 @@ std::string ExtractPairBody(std::string_view line) {
 }
 
 const std::vector<std::string>& CompatibilityTexts() {
-  static const std::vector<std::string> kLines = SplitLines(
+  static const std::vector<std::string> kLines = SplitCollectionLines(
       std::string_view(reinterpret_cast<const char*>(kCompatibilityData), kCompatibilityDataSize));
   return kLines;
 }

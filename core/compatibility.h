@@ -21,5 +21,8 @@ std::size_t FindPairLine(const std::vector<std::string>& lines, std::string_view
 std::string ExtractPairBody(std::string_view line);
 const std::vector<std::string>& CompatibilityTexts();  // the shipped collection, Windows-1251 lines
 std::string DecodeWindows1251(std::string_view bytes);  // to UTF-8
+// A collection's bytes as lines: each line ends at "\n" (a "\r" before it is dropped, so both
+// line-end conventions load alike); text after the last "\n" is a line of its own.
+std::vector<std::string> SplitCollectionLines(std::string_view bytes);
 
 }  // namespace zorvelt

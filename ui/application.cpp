@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -83,8 +84,12 @@ int RunApplication(int argc, char** argv) {
     std::unique_ptr<ApplicationForms> forms = CreateApplicationForms();
     ApplyStartShow(StartShowFromEnvironment());
     code = QApplication::exec();
+  } catch (const std::exception& error) {
+    // A failure of start-up (such as a broken layout description) ends the program without a
+    // message box; the reason goes to the terminal for whoever started it there.
+    std::fprintf(stderr, "zorvelt: %s\n", error.what());
+    return 1;
   } catch (...) {
-    // A failure of start-up ends the program without a message.
     return 1;
   }
   return code;

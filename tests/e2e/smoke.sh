@@ -5,39 +5,9 @@
 # Usage: smoke.sh <path to zorvelt>
 set -uo pipefail
 program="$1"
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "e2e: $*" >&2; exit 1; }
-
-# Xvfb picks a free display number itself and writes it to the given descriptor, so that
-# concurrent runs never race for one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name 'Зорвелт' 2>/dev/null | head -n 1)"
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window: $(cat "$work/app.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Зорвелт within 10 s"
-sleep 0.5
+source "$(dirname "$0")/x_session.sh"
+start_xvfb
+start_program "$program"
 
 # The window's area must show more than one flat colour (menu bar, captions, grey client area).
 eval "$(xdotool getwindowgeometry --shell "$window")"

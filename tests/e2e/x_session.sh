@@ -13,9 +13,10 @@ trap cleanup EXIT
 fail() { echo "e2e: $*" >&2; exit 1; }
 
 # Xvfb picks a free display number itself and writes it to the given descriptor, so that
-# concurrent runs never race for one.
+# concurrent runs never race for one. -noreset: without it the server resets when its last
+# client (the xdpyinfo probe) leaves and refuses connections for a moment.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

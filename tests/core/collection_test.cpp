@@ -92,8 +92,9 @@ TEST(ShippedCollection, HasDistinctDescriptionsOfFittingLength) {
   EXPECT_EQ(bodies.size(), 78u);
 }
 
-// Several descriptions carry further full stops, quotation marks, parentheses and digits, so
-// that only the first "." of a line divides head from body; pair 7's holds a stray "1 ".
+// Several descriptions carry further full stops, quotation marks and parentheses, so that only
+// the first "." of a line divides head from body. Numbers in the prose are written as words; the
+// one body with digits is pair 7's, whose stray "1 " also holds the key of pair 1.
 TEST(ShippedCollection, ExercisesTheBodyRules) {
   int sentences = 0, quotes = 0, parentheses = 0, digits = 0;
   for (int n = 1; n <= 78; ++n) {
@@ -106,7 +107,7 @@ TEST(ShippedCollection, ExercisesTheBodyRules) {
   EXPECT_GE(sentences, 3);
   EXPECT_GE(quotes, 3);
   EXPECT_GE(parentheses, 3);
-  EXPECT_GE(digits, 3);
+  EXPECT_EQ(digits, 1);
   EXPECT_NE(ExtractPairBody(Line(7)).find("1 "), std::string::npos);
 }
 

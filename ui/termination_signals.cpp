@@ -3,8 +3,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QPointer>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 
 namespace zorvelt {
@@ -15,15 +15,19 @@ namespace {
 int signal_pipe[2] = {-1, -1};
 
 void OnTerminationSignal(int) {
+  // The interrupted code may be about to read errno.
+  const int saved_errno = errno;
   const char byte = 1;
-  // Nothing can be done about a full pipe here, and one byte already waiting is enough.
+  // The socket does not block: a full one already holds a byte that wakes the event loop.
   [[maybe_unused]] const ssize_t written = ::write(signal_pipe[0], &byte, 1);
+  errno = saved_errno;
 }
 
 }  // namespace
 
 void CloseOnTerminationSignals(QWidget* window) {
-  if (signal_pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signal_pipe) != 0)
+  if (signal_pipe[0] >= 0 ||
+      ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signal_pipe) != 0)
     return;
   auto* notifier = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, window);
   QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {

@@ -1,10 +1,7 @@
 #include "toolbar/drag_frame.h"
 
-#include <QGuiApplication>
-#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
-#include <QScreen>
 #include <cstdlib>
 
 namespace zorvelt {
@@ -24,8 +21,8 @@ bool IsDot(int x, int y, int w, int h) {
   return false;
 }
 
-// The inverse of a screen pixel. Mid-grey inverts to nearly itself (the document area's grey
-// would hide the frame), so there the dot takes black or white, whichever stands out.
+// The inverse of a pixel. Mid-grey inverts to nearly itself (the document area's grey would hide
+// the frame), so there the dot takes black or white, whichever stands out.
 QRgb Inverted(QRgb c) {
   const QRgb inverse = ~c | 0xFF000000u;
   const bool too_close = std::abs(qRed(c) - qRed(inverse)) < 64 &&
@@ -35,91 +32,89 @@ QRgb Inverted(QRgb c) {
   return qGray(c) < 128 ? 0xFFFFFFFFu : 0xFF000000u;
 }
 
+// Covers the host and paints the dots, composed off screen; transparent everywhere else, to the
+// mouse as well.
 class FrameOverlay : public QWidget {
  public:
-  explicit FrameOverlay(const QRect& screen_rect)
-      : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                             Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint |
-                             Qt::WindowDoesNotAcceptFocus),
-        screen_rect_(screen_rect) {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+  explicit FrameOverlay(QWidget* host) : QWidget(host) {
     setObjectName(QStringLiteral("SpeedBarDragFrame"));
-    setGeometry(screen_rect);
-    ComposeImage(screen_rect);
-    // Only the three-pixel ring belongs to the window, so the screen inside stays visible.
-    const QRect own(0, 0, screen_rect.width(), screen_rect.height());
-    QRegion ring(own);
-    if (own.width() > 6 && own.height() > 6) ring -= QRegion(own.adjusted(3, 3, -3, -3));
-    setMask(ring);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
   }
 
-  QRect ScreenRect() const { return screen_rect_; }
+  // Composes the dots of the frames (host coordinates) over what the host shows without them.
+  void Compose(const QList<QRect>& frames) {
+    QWidget* host = parentWidget();
+    setGeometry(host->rect());
+    // The host's content as it is drawn, rendered while this overlay paints nothing.
+    QImage under(host->size(), QImage::Format_RGB32);
+    under.fill(Qt::black);
+    rendering_host_ = true;
+    host->render(&under);
+    rendering_host_ = false;
+
+    image_ = QImage(host->size(), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+    const QRect area = image_.rect();
+    for (const QRect& frame : frames) {
+      const QRect visible = frame.intersected(area);
+      for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        for (int x = visible.left(); x <= visible.right(); ++x) {
+          if (!IsDot(x - frame.x(), y - frame.y(), frame.width(), frame.height())) continue;
+          // Where two frames cross, the second inverts the first, as drawing on the screen would.
+          const QRgb shown = qAlpha(image_.pixel(x, y)) ? image_.pixel(x, y) : under.pixel(x, y);
+          image_.setPixel(x, y, Inverted(shown));
+        }
+      }
+    }
+    update();
+  }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
+    if (rendering_host_) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(event->rect(), image_, event->rect());
   }
 
  private:
-  void ComposeImage(const QRect& screen_rect) {
-    const int w = screen_rect.width(), h = screen_rect.height();
-    if (w <= 0 || h <= 0) return;
-    // What lies under the frame, to invert it; a platform that cannot read the screen back gives
-    // a null picture, and the dots then alternate black and white.
-    QImage under;
-    if (QScreen* screen = QGuiApplication::screenAt(screen_rect.center())) {
-      const QRect geo = screen->geometry();
-      under = screen->grabWindow(0, screen_rect.x() - geo.x(), screen_rect.y() - geo.y(), w, h)
-                  .toImage()
-                  .convertToFormat(QImage::Format_RGB32);
-    }
-    const bool can_invert = !under.isNull() && under.width() == w && under.height() == h;
-    image_ = QImage(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        QRgb c = can_invert ? under.pixel(x, y) : 0xFFC0C0C0u;
-        if (IsDot(x, y, w, h))
-          c = can_invert ? Inverted(c) : ((x + y) / 2 % 2 ? 0xFFFFFFFFu : 0xFF000000u);
-        image_.setPixel(x, y, c);
-      }
-    }
-  }
-
-  QRect screen_rect_;
+  bool rendering_host_ = false;
   QImage image_;
 };
 
 }  // namespace
 
-TDragFrame::TDragFrame() = default;
+TDragFrame::TDragFrame(QWidget* bar) : bar_(bar) {}
 
 TDragFrame::~TDragFrame() {
   Clear();
 }
 
 void TDragFrame::Draw(const QRect& screen_rect) {
-  for (auto it = overlays_.begin(); it != overlays_.end(); ++it) {
-    if (static_cast<FrameOverlay*>(it->get())->ScreenRect() == screen_rect) {
-      overlays_.erase(it);
-      return;
-    }
-  }
-  auto overlay = std::make_unique<FrameOverlay>(screen_rect);
-  overlay->show();
-  overlays_.push_back(std::move(overlay));
+  if (!shown_.removeOne(screen_rect)) shown_.append(screen_rect);
+  Update();
 }
 
 void TDragFrame::Clear() {
-  overlays_.clear();
+  shown_.clear();
+  Update();
 }
 
-QList<QRect> TDragFrame::Shown() const {
-  QList<QRect> result;
-  for (const auto& overlay : overlays_)
-    result.append(static_cast<FrameOverlay*>(overlay.get())->ScreenRect());
-  return result;
+void TDragFrame::Update() {
+  QWidget* host = bar_ ? bar_->parentWidget() : nullptr;
+  // The overlay goes with the last frame, and with a host the bar no longer has.
+  if (shown_.isEmpty() || !host || (overlay_ && overlay_->parentWidget() != host)) {
+    delete overlay_;
+    if (shown_.isEmpty() || !host) return;
+  }
+  if (!overlay_) overlay_ = new FrameOverlay(host);
+  QList<QRect> frames;
+  for (const QRect& r : shown_) frames.append(QRect(host->mapFromGlobal(r.topLeft()), r.size()));
+  auto* overlay = static_cast<FrameOverlay*>(overlay_.data());
+  overlay->Compose(frames);
+  overlay->raise();
+  overlay->show();
 }
 
 }  // namespace zorvelt

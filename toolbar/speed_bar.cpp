@@ -55,7 +55,7 @@ void PaintBevel(QPainter& painter, QRect& rect, TSpeedBar::TBevelCut cut, int wi
 }  // namespace
 
 TSpeedBar::TSpeedBar(QWidget* parent)
-    : QWidget(parent), frame_overlay_(std::make_unique<TDragFrame>()) {
+    : QWidget(parent), frame_overlay_(std::make_unique<TDragFrame>(this)) {
   // A new bar is as high as one row of buttons with the smallest offsets: 2 x 3 + 23.
   resize(185, 2 * btn_offset_vert_ + btn_height_);
   // The face is painted completely in one piece.

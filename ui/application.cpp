@@ -11,6 +11,7 @@
 #include "ui/auto_url_label.h"
 #include "ui/choise_form.h"
 #include "ui/main_form.h"
+#include "ui/termination_signals.h"
 #include "ui/window_services.h"
 
 namespace zorvelt {
@@ -83,6 +84,7 @@ int RunApplication(int argc, char** argv) {
   try {
     std::unique_ptr<ApplicationForms> forms = CreateApplicationForms();
     ApplyStartShow(StartShowFromEnvironment());
+    if (MainForm) CloseOnTerminationSignals(MainForm);
     code = QApplication::exec();
   } catch (const std::exception& error) {
     // A failure of start-up (such as a broken layout description) ends the program without a

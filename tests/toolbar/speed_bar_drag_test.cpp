@@ -37,6 +37,7 @@ class BarDrag : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(w.bar->DragFrameOverlay().Shown().isEmpty()) << "a frame was left on screen";
+    EXPECT_EQ(w.bar->DragFrameOverlay().Overlay(), nullptr) << "the overlay was left";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the drag cursor was left";
   }
 
@@ -60,6 +61,7 @@ class BarDrag : public ::testing::Test {
   QRect ScreenRect(QRect client) const {
     return QRect(w.window->mapToGlobal(client.topLeft()), client.size());
   }
+  QImage Shot() const { return w.window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   MainBarWindow w;
   int pos_changed = 0;
@@ -146,6 +148,55 @@ TEST_F(BarDrag, FrameFollowsTheSideAsAStripOfTheBarsThickness) {
   EXPECT_EQ(w.bar->DragFrame(), ScreenRect({0, 354, 700, 46}));
   EXPECT_EQ(w.bar->DragFrameOverlay().Shown(), QList<QRect>{w.bar->DragFrame()})
       << "the old frame was removed";
+  Release({350, 390});
+}
+
+// The frame is drawn by a child of the window, over the window's own pixels: they change only
+// on the frame's three-pixel ring, where every other pixel inverts what the window showed (black
+// over the document area's grey, whose inverse would hide the dots).
+TEST_F(BarDrag, FrameInvertsTheWindowsOwnPixelsOnItsRing) {
+  w.client->setAutoFillBackground(true);
+  QPalette grey = w.client->palette();
+  grey.setColor(QPalette::Window, QColor(0x808080));
+  w.client->setPalette(grey);
+  const QImage before = Shot();
+  const auto dot = [](QRgb under) {
+    return (under & 0xFFFFFFu) == 0x808080u ? qRgb(0, 0, 0) : (~under | 0xFF000000u);
+  };
+  const int windows = QApplication::topLevelWidgets().size();
+
+  const QPoint start = w.bar->mapTo(w.window.get(), QPoint(105, 20));
+  Press(start);
+  Move(start + QPoint(5, 0));
+  struct Case {
+    QPoint target;
+    QRect frame;  // in the window's client coordinates
+  };
+  for (const Case& c : {Case{start + QPoint(5, 0), {0, 0, 700, 46}},
+                        Case{{20, 200}, {0, 0, 46, 400}}, Case{{350, 390}, {0, 354, 700, 46}}}) {
+    SCOPED_TRACE(::testing::Message() << c.target.x() << ", " << c.target.y());
+    Move(c.target);
+    ASSERT_EQ(w.bar->DragFrame(), ScreenRect(c.frame));
+    const QWidget* overlay = w.bar->DragFrameOverlay().Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->window(), w.window.get()) << "a child of the bar's own window";
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows) << "no window of its own";
+
+    const QImage during = Shot();
+    const QRegion ring = QRegion(c.frame) - QRegion(c.frame.adjusted(3, 3, -3, -3));
+    int changed_off_ring = 0;
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x)
+        if (!ring.contains(QPoint(x, y)) && during.pixel(x, y) != before.pixel(x, y))
+          ++changed_off_ring;
+    EXPECT_EQ(changed_off_ring, 0);
+    // Dots at the outer, middle and inner rectangles' corners; a gap between two dots.
+    const QPoint corner = c.frame.topLeft(), far = c.frame.bottomRight();
+    for (QPoint p : {corner, corner + QPoint(1, 1), corner + QPoint(2, 2), far})
+      EXPECT_EQ(during.pixel(p), dot(before.pixel(p))) << p.x() << ", " << p.y();
+    const QPoint gap = corner + QPoint(1, 0);
+    EXPECT_EQ(during.pixel(gap), before.pixel(gap));
+  }
   Release({350, 390});
 }
 
@@ -262,19 +313,19 @@ TEST(BarSideWithoutArea, ZeroSizedParentKeepsTheBarsEdge) {
 }
 
 TEST(DragFrameOverlay, DrawingAFrameTwiceRemovesIt) {
-  TDragFrame frame;
-  const QRect a(10, 10, 700, 46), b(10, 10, 46, 400);
+  MainBarWindow w;
+  TDragFrame frame(w.bar);
+  const QRect a = w.bar->geometry().translated(w.window->mapToGlobal(QPoint(0, 0)));
+  const QRect b(a.topLeft(), QSize(46, 400));
   frame.Draw(a);
   frame.Draw(b);
   EXPECT_EQ(frame.Shown(), (QList<QRect>{a, b}));
   frame.Draw(a);
   EXPECT_EQ(frame.Shown(), QList<QRect>{b});
+  ASSERT_NE(frame.Overlay(), nullptr);
   frame.Draw(b);
   EXPECT_TRUE(frame.Shown().isEmpty());
-  frame.Draw(a);
-  const int windows = QApplication::topLevelWidgets().size();
-  frame.Clear();
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows - 1) << "the overlay window is gone";
+  EXPECT_EQ(frame.Overlay(), nullptr) << "the overlay goes with the last frame";
 }
 
 TEST(BarDragCursorPicture, IsATwoColourHandWithItsHotSpot) {

@@ -212,13 +212,16 @@ class Session:
         wait_for("%s to go" % what, gone, timeout)
 
     def activate(self, node):
-        """Gives the X focus to the window holding node (xdotool, as a user's click would)."""
+        """Gives the X focus to the top-level window `node` (xdotool), as a user's click would."""
         pid = str(self.app_process.pid)
         name = node.get_name()
         ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", pid, "--name",
                               "^%s$" % name], capture_output=True, text=True).stdout.split()
+        if not ids:
+            raise Failure("no X window titled %r" % name)
         for window_id in ids:
-            subprocess.run(["xdotool", "windowactivate", "--sync", window_id],
+            # There is no window manager to activate it: the X focus is set directly.
+            subprocess.run(["xdotool", "windowfocus", "--sync", window_id],
                            capture_output=True, timeout=10)
         return ids
 

@@ -13,6 +13,7 @@
 #include "ui/auto_url_label_accessible.h"
 #include "ui/choise_form.h"
 #include "ui/main_form.h"
+#include "ui/shadow_label_accessible.h"
 #include "ui/window_services.h"
 
 namespace zorvelt {
@@ -41,6 +42,7 @@ std::unique_ptr<ApplicationForms> CreateApplicationForms() {
   // The accessibility of the controls that paint themselves, before any interface is asked for.
   InstallToolbarAccessibility();
   TAutoURLLabelAccessible::Install();
+  TShadowLabelAccessible::Install();
 
   // The main window is visible by its layout: it shows itself, centred, once it is created.
   auto* main_form = new TMainForm;

@@ -194,6 +194,8 @@ def check_about(session):
     check_equal(link.get_name(), "e-mail: gleb@example.org", "name of the link")
     check_equal(link.get_description(), "mailto:gleb@example.org", "description of the link")
     check_equal([name for name, _ in actions(link)][0], "Press", "the link's first action")
+    notice = find(about, "the authorship notice", by_role_name("label"))
+    check(notice.get_name(), "the authorship notice reads nothing")
     image = find(about, "the picture", by_role_name("image"))
     check(image.get_description(), "the picture has no description")
     check(image.get_name(), "the picture has no name")

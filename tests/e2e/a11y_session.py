@@ -166,6 +166,9 @@ class Session:
         self.app_process = self.spawn([program], "program", env=env)
         self.app = wait_for("the program on the accessibility bus", self.find_application)
         self.main = self.window("Зорвелт", role_name="frame")
+        # While it is the only window titled so, the main window's X window is found by its title.
+        self.main_xid = None
+        self.activate(self.main)
 
     def spawn(self, command, label, env=None):
         log = open(os.path.join(self.work, "%s.log" % label), "wb")
@@ -211,19 +214,27 @@ class Session:
                 return True
         wait_for("%s to go" % what, gone, timeout)
 
+    def x_windows(self, title):
+        """The ids of the program's visible X windows with this title."""
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                               str(self.app_process.pid), "--name", "^%s$" % title],
+                              capture_output=True, text=True, timeout=10).stdout.split()
+
     def activate(self, node):
-        """Gives the X focus to the top-level window `node` (xdotool), as a user's click would."""
-        pid = str(self.app_process.pid)
-        name = node.get_name()
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", pid, "--name",
-                              "^%s$" % name], capture_output=True, text=True).stdout.split()
-        if not ids:
-            raise Failure("no X window titled %r" % name)
-        for window_id in ids:
-            # There is no window manager to activate it: the X focus is set directly.
-            subprocess.run(["xdotool", "windowfocus", "--sync", window_id],
-                           capture_output=True, timeout=10)
-        return ids
+        """Gives the X focus to the top-level window `node` (xdotool), as a user's click would.
+        The choice dialog has the main window's title: it is the one that is not the main
+        window."""
+        if self.main_xid is None:
+            self.main_xid = wait_for("the main window's X window",
+                                     lambda: self.x_windows("Зорвелт")[:1])[0]
+        if node == self.main:
+            ids = [self.main_xid]
+        else:
+            ids = wait_for("the X window of %s" % describe(node), lambda: [
+                i for i in self.x_windows(node.get_name()) if i != self.main_xid])
+        # There is no window manager to activate it: the X focus is set directly.
+        subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], capture_output=True,
+                       timeout=10)
 
     def key(self, keysym_name):
         """Presses and releases one key through the registry, as an assistive tool does."""

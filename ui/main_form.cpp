@@ -121,7 +121,9 @@ void TMainForm::showEvent(QShowEvent* event) {
        available.top() + qMax(0, (available.height() - kOuterSize.height()) / 2));
 }
 
-void TMainForm::N3Click() { RunModal(ChoiseForm); }
+void TMainForm::N3Click() {
+  RunModal(ChoiseForm);
+}
 
 void TMainForm::N4Click() {
   if (QWidget* document = ActiveDocument()) DestroyDocument(document);

@@ -64,10 +64,6 @@ void TSpeedButtonAccessible::doAction(const QString& actionName) {
   if (actionName == pressAction() && Button()->isEnabled()) PostClick(Button());
 }
 
-QStringList TSpeedButtonAccessible::keyBindingsForAction(const QString&) const {
-  return {};
-}
-
 QString TSpeedButtonAccessible::LongHint(const QString& hint) {
   const qsizetype bar = hint.indexOf(QLatin1Char('|'));
   return bar < 0 ? hint : hint.mid(bar + 1);

@@ -23,7 +23,6 @@ class TSpeedButtonAccessible : public QAccessibleWidget {
 
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
-  QStringList keyBindingsForAction(const QString& actionName) const override;
 
   TSpeedButton* Button() const;
 

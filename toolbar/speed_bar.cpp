@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "toolbar/accessible_factory.h"
 #include "toolbar/align_layout.h"
 #include "toolbar/bar_drag_cursor.h"
 #include "toolbar/drag_frame.h"
@@ -56,6 +57,7 @@ void PaintBevel(QPainter& painter, QRect& rect, TSpeedBar::TBevelCut cut, int wi
 
 TSpeedBar::TSpeedBar(QWidget* parent)
     : QWidget(parent), frame_overlay_(std::make_unique<TDragFrame>(this)) {
+  InstallToolbarAccessibility();
   // A new bar is as high as one row of buttons with the smallest offsets: 2 x 3 + 23.
   resize(185, 2 * btn_offset_vert_ + btn_height_);
   // The face is painted completely in one piece.

@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "toolbar/accessible_factory.h"
+
 namespace zorvelt {
 
 namespace {
@@ -33,6 +35,7 @@ const QImage& SharedLatchedPattern() {
 TSpeedButton::TSpeedButton(QWidget* parent)
     : QWidget(parent), button_glyph_(std::make_unique<TButtonGlyph>()) {
   ++live_button_count;
+  InstallToolbarAccessibility();
   button_glyph_->SetOnChange([this](TButtonGlyph*) { update(); });
   resize(25, 25);
   // The button paints its whole rectangle; Qt need not paint the parent beneath it first.

@@ -6,11 +6,14 @@
 #include <exception>
 #include <memory>
 
+#include "toolbar/accessible_factory.h"
 #include "toolbar/bar_drag_cursor.h"
 #include "ui/about_form.h"
 #include "ui/auto_url_label.h"
+#include "ui/auto_url_label_accessible.h"
 #include "ui/choise_form.h"
 #include "ui/main_form.h"
+#include "ui/shadow_label_accessible.h"
 #include "ui/termination_signals.h"
 #include "ui/window_services.h"
 
@@ -37,6 +40,10 @@ std::unique_ptr<ApplicationForms> CreateApplicationForms() {
   // The speed bar's drag cursor takes its slot before any window exists.
   SetCursorSlot(crBarDrag, BarDragCursor());
   LoadLinkCursor();
+  // The accessibility of the controls that paint themselves, before any interface is asked for.
+  InstallToolbarAccessibility();
+  TAutoURLLabelAccessible::Install();
+  TShadowLabelAccessible::Install();
 
   // The main window is visible by its layout: it shows itself, centred, once it is created.
   auto* main_form = new TMainForm;

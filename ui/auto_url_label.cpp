@@ -4,11 +4,15 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "toolbar/align_layout.h"
+#include "ui/auto_url_label_accessible.h"
 #include "ui/window_services.h"
 
 namespace zorvelt {
@@ -20,7 +24,10 @@ void LoadLinkCursor() {
 }
 
 TAutoURLLabel::TAutoURLLabel(QWidget* parent) : QLabel(parent) {
+  TAutoURLLabelAccessible::Install();
   setTextFormat(Qt::PlainText);
+  // The keyboard reaches the link by Tab; a click opens it without moving the focus.
+  setFocusPolicy(Qt::TabFocus);
   // The link cursor is set on the first move over the label, so moves without a button count.
   setMouseTracking(true);
   resize(65, 17);
@@ -120,6 +127,15 @@ void TAutoURLLabel::Loaded() {
   AdjustBounds();
 }
 
+void TAutoURLLabel::Open() {
+  if (text().isEmpty()) return;
+  // A link reports nothing: whatever the shell does with the URL, or fails to do, is ignored.
+  try {
+    OpenWithShell(url_);
+  } catch (...) {
+  }
+}
+
 int TAutoURLLabel::TextFlags() const {
   int flags = Qt::TextExpandTabs | Qt::AlignTop;
   switch (alignment_) {
@@ -146,6 +162,13 @@ QImage TAutoURLLabel::Compose() const {
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   painter.drawText(rect(), TextFlags(), text());
+  // The keyboard's place: a dotted frame around the label while it has the focus.
+  if (hasFocus()) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  }
   return image;
 }
 
@@ -171,17 +194,33 @@ void TAutoURLLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) AdjustBounds();
 }
 
+void TAutoURLLabel::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                event->key() == Qt::Key_Space)) {
+    event->accept();
+    Open();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void TAutoURLLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void TAutoURLLabel::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update();
+}
+
 void TAutoURLLabel::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
   // A plain label passes presses on to its parent; a link consumes them.
   event->accept();
   emit OnMouseDown(event->button(), event->modifiers(), event->position().toPoint());
-  if (text().isEmpty()) return;
-  // A link reports nothing: whatever the shell does with the URL, or fails to do, is ignored.
-  try {
-    OpenWithShell(url_);
-  } catch (...) {
-  }
+  Open();
 }
 
 void TAutoURLLabel::mouseDoubleClickEvent(QMouseEvent* event) {

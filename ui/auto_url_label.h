@@ -1,7 +1,9 @@
 // A label that is a link: pressing it with any mouse button hands its URL to the desktop shell
 // (the about dialog's "mailto:" address). Its URL follows the caption until it is given a value
-// of its own. It is a plain text label otherwise: it draws no focus, takes no keys and does not
-// check whether anything could open the URL.
+// of its own. Tab reaches it (a click does not focus it); while it has the focus it shows a
+// dotted frame and Enter or Space opens it. It is a plain text label otherwise and does not check
+// whether anything could open the URL. A screen reader meets it as a link
+// (TAutoURLLabelAccessible).
 #pragma once
 
 #include <QLabel>
@@ -71,6 +73,9 @@ class TAutoURLLabel : public QLabel {
 
   // The layout has been loaded: with AutoSize the label sizes itself to its caption, once.
   void Loaded();
+  // Hands URL to the shell unless the caption is empty; whatever the shell does, or fails to do,
+  // is ignored.
+  void Open();
 
  signals:
   void OnClick();
@@ -82,6 +87,9 @@ class TAutoURLLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -136,6 +136,9 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
     // No completion: a typed text stays exactly as typed, and no entry is chosen behind the
     // user's back.
     field->setCompleter(nullptr);
+    // The field's own name is its value on Linux, and its editor is what takes the focus; the
+    // editor's name says whose field it is and which, as the field's description does.
+    field->lineEdit()->setAccessibleName(field->accessibleDescription());
   }
   ConnectChange(Day1, &TChoiseForm::SetZnak);
   ConnectChange(Month1, &TChoiseForm::SetZnak);
@@ -143,8 +146,10 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
   ConnectChange(Month2, &TChoiseForm::SetZnak);
   ConnectChange(SZnak1, &TChoiseForm::SetDat);
   ConnectChange(SZnak2, &TChoiseForm::SetDat);
-  // clicked, not toggled: setting the box from code runs no handler.
-  connect(CheckAll, &QCheckBox::clicked, this,
+  // toggled, not clicked: a screen reader's toggle action sets the box without a click, and
+  // partner 1's fields must follow it then too. The handler only brings the fields in line with
+  // the box, so running it for every change of the box is safe.
+  connect(CheckAll, &QCheckBox::toggled, this,
           [this] { RunGuarded([this] { CheckAllClick(CheckAll); }); });
 
   // The buttons' modal results come with the layout. OK refuses a field without a sign before

@@ -80,6 +80,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainFo
   ExitButton = findChild<TSpeedItem*>(QStringLiteral("ExitButton"));
   AboutButton = findChild<TSpeedItem*>(QStringLiteral("AboutButton"));
   client_layout_->AddControl(SpeedBar1, SpeedBar1->Align());
+  // A screen reader names the tool bar by this.
+  SpeedBar1->setAccessibleName(QStringLiteral("Панель инструментов"));
 
   RegisterMainForm(this, ui_->MdiClient);
 }
@@ -119,7 +121,9 @@ void TMainForm::showEvent(QShowEvent* event) {
        available.top() + qMax(0, (available.height() - kOuterSize.height()) / 2));
 }
 
-void TMainForm::N3Click() { RunModal(ChoiseForm); }
+void TMainForm::N3Click() {
+  RunModal(ChoiseForm);
+}
 
 void TMainForm::N4Click() {
   if (QWidget* document = ActiveDocument()) DestroyDocument(document);

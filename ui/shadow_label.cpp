@@ -9,6 +9,7 @@
 #include <QShortcutEvent>
 
 #include "toolbar/align_layout.h"
+#include "ui/shadow_label_accessible.h"
 
 namespace zorvelt {
 
@@ -34,6 +35,7 @@ void InvertFocusRect(QImage& image, const QRect& rect) {
 }  // namespace
 
 TShadowLabel::TShadowLabel(QWidget* parent) : QWidget(parent) {
+  TShadowLabelAccessible::Install();
   // OnMouseMove reports moves without a pressed button too.
   setMouseTracking(true);
   resize(65, 17);

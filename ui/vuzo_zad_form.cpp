@@ -1,5 +1,6 @@
 #include "ui/vuzo_zad_form.h"
 
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -36,6 +37,11 @@ TVuzoZadForm::~TVuzoZadForm() = default;
 
 QPlainTextEdit* TVuzoZadForm::Comment() const {
   return ui_->Comment;
+}
+
+void TVuzoZadForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange) ui_->Comment->setAccessibleName(windowTitle());
 }
 
 void TVuzoZadForm::FormClose(TCloseAction& action) {

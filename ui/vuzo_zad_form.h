@@ -29,6 +29,10 @@ class TVuzoZadForm : public QWidget {
   // window's menu state is updated once it is gone.
   void FormClose(TCloseAction& action);
 
+ protected:
+  // The text is named by the window's title, so a screen reader says whose horoscope it reads.
+  void changeEvent(QEvent* event) override;
+
  private:
   std::unique_ptr<Ui::TVuzoZadForm> ui_;
 };

@@ -21,7 +21,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolTip>
 #include <exception>
@@ -399,6 +398,25 @@ QString VkName(int vk) {
   return QString();
 }
 
+// Runs a menu item whose shortcut Qt's shortcut map matched, by the rule of the main window's
+// key handler: nothing while a modal window is up or the item's window is disabled, otherwise
+// the item runs when it and its submenus are enabled.
+class ShortCutRule : public QObject {
+ public:
+  explicit ShortCutRule(QAction* action) : QObject(action), action_(action) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != action_ || event->type() != QEvent::Shortcut) return false;
+    const auto* window = qobject_cast<QWidget*>(action_->parent());
+    if (QApplication::activeModalWidget() || (window && !window->isEnabled())) return true;
+    if (EnabledWithParents(action_)) action_->trigger();
+    return true;
+  }
+
+ private:
+  QAction* action_;
+};
+
 }  // namespace
 
 // --- The main window and its documents --------------------------------------------------------
@@ -730,32 +748,24 @@ int ShortCutFromKey(int qtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 void SetActionShortCut(QAction* action, int shortCut) {
+  // The caption alone is the item's text: the menu shows the key after it, and a screen reader
+  // reads the caption as the name and the key as the item's key binding.
   QString caption = action->text();
   const qsizetype tab = caption.indexOf(QLatin1Char('\t'));
   if (tab >= 0) caption.truncate(tab);
   action->setProperty("ShortCut", shortCut);
-  action->setText(shortCut == 0 ? caption : caption + QLatin1Char('\t') + ShortCutText(shortCut));
-
-  // A letter typed while a non-Latin keyboard layout is active (Alt+Ч on the key of Alt+X with the
-  // Russian layout) reaches the key handler as that layout's letter, while the shortcut means the
-  // key itself. Qt's shortcut map also tries the Latin layout's letter of the key, so a shortcut
-  // on the action's window catches such keys (the key handler takes the others first) and runs
-  // the item by the same rule.
-  delete action->property("ShortCutFallback").value<QObject*>();
-  action->setProperty("ShortCutFallback", QVariant());
-  auto* window = qobject_cast<QWidget*>(action->parent());
-  const QKeySequence keys = ShortCutToKeySequence(shortCut);
-  if (!window || keys.isEmpty()) return;
-  auto* fallback = new QShortcut(keys, window);
-  fallback->setContext(Qt::WindowShortcut);
-  QObject::connect(action, &QObject::destroyed, fallback, &QObject::deleteLater);
-  QObject::connect(fallback, &QObject::destroyed, action,
-                   [action] { action->setProperty("ShortCutFallback", QVariant()); });
-  QObject::connect(fallback, &QShortcut::activated, action, [action, window] {
-    if (QApplication::activeModalWidget() || !window->isEnabled()) return;
-    if (EnabledWithParents(action)) action->trigger();
-  });
-  action->setProperty("ShortCutFallback", QVariant::fromValue<QObject*>(fallback));
+  action->setText(caption);
+  action->setShortcut(ShortCutToKeySequence(shortCut));
+  action->setShortcutContext(Qt::WindowShortcut);
+  // The main window's key handler answers the keys it can decode before Qt's shortcut map sees
+  // them. A letter typed while a non-Latin keyboard layout is active (Alt+Ч on the key of Alt+X
+  // with the Russian layout) reaches that handler as that layout's letter, while the shortcut
+  // means the key itself; Qt's shortcut map also tries the Latin layout's letter of the key, so
+  // the action's own shortcut catches such keys, and runs the item by the same rule.
+  if (!action->property("ShortCutRule").isValid()) {
+    action->installEventFilter(new ShortCutRule(action));
+    action->setProperty("ShortCutRule", true);
+  }
 }
 
 int ActionShortCut(const QAction* action) {

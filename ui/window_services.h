@@ -140,10 +140,13 @@ QKeySequence ShortCutToKeySequence(int shortCut);
 QString ShortCutText(int shortCut);
 // The ShortCut number of a key event's key and modifiers, 0 when the key has no virtual-key code.
 int ShortCutFromKey(int qtKey, Qt::KeyboardModifiers modifiers);
-// Gives a menu action its ShortCut: the number is kept in the action's "ShortCut" property and
-// the key's text is shown after the caption and a tab. The key is answered by the main window's
-// key handling (RegisterMainForm), not by a Qt shortcut, so that a disabled item still consumes
-// its key and an invisible one still runs.
+// Gives a menu action its ShortCut: the number is kept in the action's "ShortCut" property, the
+// action's text stays the caption alone and its Qt shortcut is the key (the menu shows it after
+// the caption; a screen reader reads it as the item's key binding). The key is answered by the
+// main window's key handling (RegisterMainForm) before Qt's shortcut map sees it, so that a
+// disabled item still consumes its key and an invisible one still runs; the Qt shortcut only
+// catches what that handling cannot decode (a letter key typed with a non-Latin layout), and
+// runs the item by the same rule.
 void SetActionShortCut(QAction* action, int shortCut);
 int ActionShortCut(const QAction* action);
 // A menu item's Enabled state. Qt reports an invisible action as disabled, so the item's own

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QMouseEvent>
 #include <QStringList>
@@ -121,6 +123,51 @@ TEST_F(AutoURLLabelMouse, EveryPressOpensTheURLOnce) {
   EXPECT_EQ(shell_.opened.size(), 2);
   DoubleClick();
   EXPECT_EQ(shell_.opened.size(), 4) << "a double click opens once per press";
+}
+
+// The keyboard's road to the link: Tab focuses it, a click does not, and Enter, the keypad's
+// Enter and Space open it; other keys and modified ones do not.
+TEST_F(AutoURLLabelMouse, EnterOrSpaceOpensItWhileFocusedByTab) {
+  EXPECT_EQ(label_.focusPolicy(), Qt::TabFocus);
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool opens;
+  };
+  const Key keys[] = {
+      {Qt::Key_Return, Qt::NoModifier, true},   {Qt::Key_Enter, Qt::KeypadModifier, true},
+      {Qt::Key_Space, Qt::NoModifier, true},    {Qt::Key_A, Qt::NoModifier, false},
+      {Qt::Key_Return, Qt::AltModifier, false}, {Qt::Key_Space, Qt::ControlModifier, false},
+  };
+  for (const Key& key : keys) {
+    shell_.opened.clear();
+    QTest::keyClick(&label_, key.key, key.modifiers);
+    EXPECT_EQ(shell_.opened.size(), key.opens ? 1 : 0) << key.key << " " << key.modifiers;
+  }
+}
+
+// What a screen reader reads: a link named by its caption, described by its URL, whose press
+// action opens it once the reader's call has returned.
+TEST_F(AutoURLLabelMouse, AScreenReaderMeetsALinkWhosePressOpensIt) {
+  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(&label_);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->role(), QAccessible::Link);
+  EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("e-mail: x@example.org"));
+  EXPECT_EQ(link->text(QAccessible::Description), QStringLiteral("mailto:x@example.org"));
+  EXPECT_TRUE(link->state().focusable);
+  ASSERT_NE(link->actionInterface(), nullptr);
+  ASSERT_FALSE(link->actionInterface()->actionNames().isEmpty());
+  EXPECT_EQ(link->actionInterface()->actionNames().first(),
+            QAccessibleActionInterface::pressAction());
+  link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(shell_.opened.isEmpty()) << "opened inside the reader's call";
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !shell_.opened.isEmpty(); }));
+  EXPECT_EQ(shell_.opened, QStringList{QStringLiteral("mailto:x@example.org")});
+
+  // An empty caption opens nothing, so there is nothing to press.
+  label_.SetCaption(QString());
+  EXPECT_FALSE(
+      link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 TEST_F(AutoURLLabelMouse, AShellFailureIsSwallowed) {

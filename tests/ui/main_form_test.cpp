@@ -92,7 +92,14 @@ TEST_F(MainFormTest, MenuTableHasItsCaptionsShortcutsAndInitialStates) {
   for (const MenuRow& row : rows) {
     QAction* item = Item(row.name);
     ASSERT_NE(item, nullptr) << row.name;
-    EXPECT_EQ(item->text(), QString::fromUtf8(row.text)) << row.name;
+    // The menu shows the caption and, after a tab, the shortcut; the item's text (its name to a
+    // screen reader) is the caption alone.
+    EXPECT_FALSE(item->text().contains(QLatin1Char('\t'))) << row.name;
+    const QString shown = item->shortcut().isEmpty()
+                              ? item->text()
+                              : item->text() + QLatin1Char('\t') +
+                                    item->shortcut().toString(QKeySequence::NativeText);
+    EXPECT_EQ(shown, QString::fromUtf8(row.text)) << row.name;
     EXPECT_EQ(ActionEnabled(item), row.enabled) << row.name;
     EXPECT_EQ(item->isVisible(), row.visible) << row.name;
   }

@@ -443,6 +443,15 @@ QMdiSubWindow* AddDocument(QWidget* form) {
   s.z_order.prepend(sub);
   QObject::connect(sub, &QObject::destroyed, &s,
                    [sub] { S().Forget(static_cast<QMdiSubWindow*>(sub)); });
+  // Qt keeps a minimized document active, whatever minimized it (the title-bar button, the
+  // system menu, a double-click on the title, SetWindowState); the window system activates
+  // another one.
+  QObject::connect(sub, &QMdiSubWindow::windowStateChanged, &s,
+                   [sub](Qt::WindowStates old_state, Qt::WindowStates new_state) {
+                     const bool minimized =
+                         (new_state & Qt::WindowMinimized) && !(old_state & Qt::WindowMinimized);
+                     if (minimized && ActiveSub() == sub) ActivateFrontmost(sub);
+                   });
   PlaceByDefault(sub);
   ShowInFront(form);
   return sub;
@@ -515,6 +524,8 @@ void NextDocument() {
   s.z_order.removeAll(active);
   s.z_order.append(active);
   Activate(next);
+  // Activating raises the next window alone; the one left goes behind all the others.
+  active->lower();
 }
 
 void PreviousDocument() {
@@ -550,15 +561,13 @@ void SetWindowState(QWidget* window, TWindowState state) {
   if (!window || WindowState(window) == state) return;
   QMdiSubWindow* sub = FrameOf(window);
   QWidget* frame = sub ? static_cast<QWidget*>(sub) : window;
-  const bool was_active = sub && ActiveSub() == sub;
   switch (state) {
     case wsNormal:
       frame->showNormal();
       break;
     case wsMinimized:
+      // A document that was active hands the activation on when its state changes (AddDocument).
       frame->showMinimized();
-      // Qt keeps a minimized document active; the window system activates another one.
-      if (was_active) ActivateFrontmost(sub);
       break;
     case wsMaximized:
       frame->showMaximized();

@@ -136,6 +136,7 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
     // No completion: a typed text stays exactly as typed, and no entry is chosen behind the
     // user's back.
     field->setCompleter(nullptr);
+    FollowTypedEntry(field);
   }
   ConnectChange(Day1, &TChoiseForm::SetZnak);
   ConnectChange(Month1, &TChoiseForm::SetZnak);
@@ -186,6 +187,20 @@ void TChoiseForm::ConnectChange(QComboBox* field, void (TChoiseForm::*handler)(Q
   };
   connect(field, &QComboBox::activated, this, run);
   connect(field->lineEdit(), &QLineEdit::textEdited, this, run);
+}
+
+void TChoiseForm::FollowTypedEntry(QComboBox* field) {
+  // The list's current entry is where the arrow keys and the drop-down list go on from. Qt moves
+  // it only for a pick, so a typed text that names an entry makes that entry current; the text,
+  // the caret and the change handlers are left as they are.
+  QLineEdit* edit = field->lineEdit();
+  connect(edit, &QLineEdit::textEdited, field, [field, edit](const QString& text) {
+    const int index = field->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0 || index == field->currentIndex()) return;
+    const int caret = edit->cursorPosition();
+    field->setCurrentIndex(index);
+    edit->setCursorPosition(caret);
+  });
 }
 
 int TChoiseForm::SelectedIndex(const QComboBox* field) {

@@ -80,6 +80,8 @@ class TChoiseForm : public QDialog {
  private:
   // Connects a field's user changes (a pick from the list, every typed edit) to a handler.
   void ConnectChange(QComboBox* field, void (TChoiseForm::*handler)(QObject*));
+  // Keeps the field's current list entry on a typed text that names an entry.
+  static void FollowTypedEntry(QComboBox* field);
   // False, after telling the user and focusing the field, when the field holds no sign.
   bool CheckSign(QComboBox* field, int partner);
 

@@ -10,6 +10,7 @@
 #include "ui/about_form.h"
 #include "ui/auto_url_label.h"
 #include "ui/choise_form.h"
+#include "ui/display_check.h"
 #include "ui/main_form.h"
 #include "ui/window_services.h"
 
@@ -76,7 +77,10 @@ void ApplyStartShow(TStartShow show) {
 }
 
 int RunApplication(int argc, char** argv) {
+  // The toolkit connects to the window system while the application object is built.
+  auto check = std::make_unique<TDisplayCheck>();
   QApplication app(argc, argv);
+  check.reset();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zorvelt"));
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvelt.xpm")));
   int code = 0;

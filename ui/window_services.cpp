@@ -84,6 +84,9 @@ class Services : public QObject {
   QMetaObject::Connection activation_connection;
   // Set while a close that has already been decided goes through Qt's own close.
   QPointer<QWidget> passing_close;
+  // The control whose hint has shown since the mouse came into it: its hint shows once, and
+  // again only after the mouse has left and come back.
+  QPointer<QWidget> hinted;
   QHash<int, QCursor> cursors;
   ShellOpener opener;
   int default_place_index = 0;
@@ -272,8 +275,13 @@ bool Services::eventFilter(QObject* watched, QEvent* event) {
       event->accept();
       return false;
     }
+    case QEvent::Enter:
+    case QEvent::Leave:
+      if (watched == hinted) hinted = nullptr;
+      return false;
     case QEvent::Hide: {
       auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget == hinted) hinted = nullptr;
       FormData* data = FindData(widget);
       // A dialog that hid itself (accept, reject, Esc) ends its modal run.
       if (data && data->running_modal && data->modal_result == mrNone && widget->isHidden()) {
@@ -290,8 +298,11 @@ bool Services::eventFilter(QObject* watched, QEvent* event) {
       if (text.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
-      } else {
+      } else if (widget != hinted) {
+        // Later tooltip events while the mouse stays (Qt sends them on every move) neither
+        // prolong the hint nor show it again once it has hidden itself.
         QToolTip::showText(help->globalPos(), text, widget, QRect(), kHintHideMs);
+        hinted = widget;
       }
       return true;
     }

@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStringList>
 #include <QTextBlock>
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include "core/compatibility.h"
 #include "core/zodiac.h"
 #include "ui/bit_btn.h"
+#include "ui/first_placement.h"
 #include "ui/vuzo_zad_form.h"
 #include "ui/window_services.h"
 #include "ui_choise_form.h"
@@ -124,6 +123,8 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   ApplyLayoutFonts(this);
+  // Centred on the screen by its frame at the first showing; later openings keep the last place.
+  TFirstPlacement::Install(this);
   SetHint(CheckAll, CheckAll->toolTip());
 
   const QStringList days = ToStringList(DayTexts());
@@ -297,20 +298,6 @@ bool TChoiseForm::CheckSign(QComboBox* field, int partner) {
   field->lineEdit()->selectAll();
   ShowError(QStringLiteral("Знак зодиака партнера №%1 не выбран из списка.").arg(partner));
   return false;
-}
-
-void TChoiseForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (placed_ || event->spontaneous()) return;
-  placed_ = true;
-  // Centred on the screen once, with the frame the window system puts around it; having been
-  // moved, the dialog is not placed again by QDialog at later showings.
-  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!where) return;
-  const QRect area = where->geometry();
-  const QSize outer = frameGeometry().size();
-  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-       area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void TChoiseForm::keyPressEvent(QKeyEvent* event) {

@@ -74,7 +74,6 @@ class TChoiseForm : public QDialog {
   static void SelectEntry(QComboBox* field, int index);
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -86,8 +85,6 @@ class TChoiseForm : public QDialog {
   bool CheckSign(QComboBox* field, int partner);
 
   std::unique_ptr<Ui::TChoiseForm> ui_;
-  // Centred on the screen at the first showing only; later openings keep the last position.
-  bool placed_ = false;
 };
 
 // The application's choice dialog, set as soon as its construction begins.

@@ -33,6 +33,7 @@ QList<QWidget*> ApplicationForms::Forms() const {
 
 std::unique_ptr<ApplicationForms> CreateApplicationForms() {
   auto forms = std::make_unique<ApplicationForms>();
+  MapLayoutFonts();
   InstallHintStyle();
   // The speed bar's drag cursor takes its slot before any window exists.
   SetCursorSlot(crBarDrag, BarDragCursor());

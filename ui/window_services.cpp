@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionComplex>
 #include <QToolTip>
 #include <exception>
 #include <optional>
@@ -61,13 +62,34 @@ FormData* Data(QWidget* form) {
   return data ? data : new FormData(form);
 }
 
-// Tooltips wake up after the hint pause; everything else is the platform's style.
+// The layouts' fields were drawn with the classic 16-pixel drop-down button inside a 2-pixel
+// edge. The platform style's button is wider; at 15 pixels (its own edge drawn flat) the longest
+// sign name in Liberation Sans Bold fits the sign field as the classic font did.
+constexpr int kClassicDropDownWidth = 15;
+
+// The application's style: tooltips wake up after the hint pause, and a drop-down field's button
+// is no wider than the classic one, so that the field keeps the room for its text that its layout
+// gave it. Everything else is the platform's style.
 class HintStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return kHintPauseMs;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    const QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+    if (control != CC_ComboBox || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField))
+      return rect;
+    const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+    const int spare = arrow.width() - kClassicDropDownWidth;
+    if (spare <= 0) return rect;
+    // The button keeps its right edge; the text field takes what it gives up.
+    if (sub == SC_ComboBoxArrow) return rect.adjusted(spare, 0, 0, 0);
+    return option->direction == Qt::RightToLeft ? rect.adjusted(-spare, 0, 0, 0)
+                                                : rect.adjusted(0, 0, spare, 0);
   }
 };
 
@@ -668,7 +690,18 @@ int RunModal(QWidget* form) {
   return data->modal_result;
 }
 
+void MapLayoutFonts() {
+  static bool mapped = false;
+  if (mapped) return;
+  mapped = true;
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("MS Serif"),
+                             {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
 QFont DesignFont(const QString& family, int height) {
+  MapLayoutFonts();
   QFont font(family);
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double scale = screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;

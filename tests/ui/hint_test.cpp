@@ -40,13 +40,13 @@ TEST(HintRoad, HiddenHintWaitsForTheMouseToLeaveAndComeBack) {
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
   EXPECT_GE(clock.elapsed(), kHintPauseMs - 50);
   EXPECT_EQ(QToolTip::text(), shown);
-  // Moves inside the box while the hint shows do not prolong it.
-  move(inside + QPoint(1, 0));
-  QTest::qWait(300);
-  move(inside);
+  // Moves inside the box while the hint shows do not prolong it: shown again at the move, it
+  // would stay until 300 ms after its display time.
   clock.restart();
+  QTest::qWait(300);
+  move(inside + QPoint(1, 0));
   ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, kHintHideMs + 1000));
-  EXPECT_LE(clock.elapsed(), kHintHideMs);
+  EXPECT_LT(clock.elapsed(), kHintHideMs + 250);
 
   // A small move inside the same control: no hint again.
   move(inside + QPoint(2, 0));

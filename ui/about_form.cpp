@@ -4,14 +4,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <algorithm>
 
 #include "toolbar/system_colors.h"
 #include "ui/auto_url_label.h"
+#include "ui/first_placement.h"
 #include "ui/shadow_label.h"
 #include "ui/window_services.h"
 #include "ui_about.h"
@@ -49,6 +48,8 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent), ui_(new Ui::TAbout) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(347, 293);
+  // Centred on the screen by its frame at the first showing only.
+  TFirstPlacement::Install(this);
 
   // Tab stops every eight average characters, as a multi-line edit control sets them.
   Memo1->setTabStopDistance(8 * Memo1->fontMetrics().averageCharWidth());
@@ -83,27 +84,6 @@ TAbout::~TAbout() {
 
 void TAbout::Button1Click(QObject*) {
   CloseWindow(this);
-}
-
-void TAbout::setVisible(bool visible) {
-  const bool first = visible && !placed_ && !isVisible();
-  if (first) {
-    placed_ = true;
-    // Moving it before the showing also keeps QDialog from centring it on its parent.
-    CentreOnScreen();
-  }
-  QDialog::setVisible(visible);
-  // The frame's size is known once the window is shown: centre the outer size.
-  if (first) CentreOnScreen();
-}
-
-void TAbout::CentreOnScreen() {
-  const QScreen* where = screen();
-  if (!where) return;
-  const QRect area = where->geometry();
-  const QSize outer = frameGeometry().size();
-  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-       area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void TAbout::keyPressEvent(QKeyEvent* event) {

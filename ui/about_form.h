@@ -40,18 +40,11 @@ class TAbout : public QDialog {
   // OK: closes the dialog, which ends its modal run.
   void Button1Click(QObject* sender);
 
-  void setVisible(bool visible) override;
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // left = max(0, (screen width - window width) div 2), likewise top, for the outer size.
-  void CentreOnScreen();
-
   std::unique_ptr<Ui::TAbout> ui_;
-  // Centred on the screen at the first showing only.
-  bool placed_ = false;
 };
 
 // The application's one about dialog.

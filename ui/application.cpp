@@ -12,6 +12,7 @@
 #include "ui/auto_url_label.h"
 #include "ui/auto_url_label_accessible.h"
 #include "ui/choise_form.h"
+#include "ui/display_check.h"
 #include "ui/main_form.h"
 #include "ui/shadow_label_accessible.h"
 #include "ui/termination_signals.h"
@@ -36,6 +37,7 @@ QList<QWidget*> ApplicationForms::Forms() const {
 
 std::unique_ptr<ApplicationForms> CreateApplicationForms() {
   auto forms = std::make_unique<ApplicationForms>();
+  MapLayoutFonts();
   InstallHintStyle();
   // The speed bar's drag cursor takes its slot before any window exists.
   SetCursorSlot(crBarDrag, BarDragCursor());
@@ -84,7 +86,10 @@ void ApplyStartShow(TStartShow show) {
 }
 
 int RunApplication(int argc, char** argv) {
+  // The toolkit connects to the window system while the application object is built.
+  auto check = std::make_unique<TDisplayCheck>();
   QApplication app(argc, argv);
+  check.reset();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zorvelt"));
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvelt.xpm")));
   int code = 0;

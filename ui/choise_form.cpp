@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStringList>
 #include <QTextBlock>
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include "core/compatibility.h"
 #include "core/zodiac.h"
 #include "ui/bit_btn.h"
+#include "ui/first_placement.h"
 #include "ui/vuzo_zad_form.h"
 #include "ui/window_services.h"
 #include "ui_choise_form.h"
@@ -124,6 +123,8 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   ApplyLayoutFonts(this);
+  // Centred on the screen by its frame at the first showing; later openings keep the last place.
+  TFirstPlacement::Install(this);
   SetHint(CheckAll, CheckAll->toolTip());
 
   const QStringList days = ToStringList(DayTexts());
@@ -139,6 +140,7 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
     // The field's own name is its value on Linux, and its editor is what takes the focus; the
     // editor's name says whose field it is and which, as the field's description does.
     field->lineEdit()->setAccessibleName(field->accessibleDescription());
+    FollowTypedEntry(field);
   }
   ConnectChange(Day1, &TChoiseForm::SetZnak);
   ConnectChange(Month1, &TChoiseForm::SetZnak);
@@ -191,6 +193,20 @@ void TChoiseForm::ConnectChange(QComboBox* field, void (TChoiseForm::*handler)(Q
   };
   connect(field, &QComboBox::activated, this, run);
   connect(field->lineEdit(), &QLineEdit::textEdited, this, run);
+}
+
+void TChoiseForm::FollowTypedEntry(QComboBox* field) {
+  // The list's current entry is where the arrow keys and the drop-down list go on from. Qt moves
+  // it only for a pick, so a typed text that names an entry makes that entry current; the text,
+  // the caret and the change handlers are left as they are.
+  QLineEdit* edit = field->lineEdit();
+  connect(edit, &QLineEdit::textEdited, field, [field, edit](const QString& text) {
+    const int index = field->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0 || index == field->currentIndex()) return;
+    const int caret = edit->cursorPosition();
+    field->setCurrentIndex(index);
+    edit->setCursorPosition(caret);
+  });
 }
 
 int TChoiseForm::SelectedIndex(const QComboBox* field) {
@@ -287,20 +303,6 @@ bool TChoiseForm::CheckSign(QComboBox* field, int partner) {
   field->lineEdit()->selectAll();
   ShowError(QStringLiteral("Знак зодиака партнера №%1 не выбран из списка.").arg(partner));
   return false;
-}
-
-void TChoiseForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (placed_ || event->spontaneous()) return;
-  placed_ = true;
-  // Centred on the screen once, with the frame the window system puts around it; having been
-  // moved, the dialog is not placed again by QDialog at later showings.
-  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!where) return;
-  const QRect area = where->geometry();
-  const QSize outer = frameGeometry().size();
-  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-       area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void TChoiseForm::keyPressEvent(QKeyEvent* event) {

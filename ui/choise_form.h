@@ -74,18 +74,17 @@ class TChoiseForm : public QDialog {
   static void SelectEntry(QComboBox* field, int index);
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Connects a field's user changes (a pick from the list, every typed edit) to a handler.
   void ConnectChange(QComboBox* field, void (TChoiseForm::*handler)(QObject*));
+  // Keeps the field's current list entry on a typed text that names an entry.
+  static void FollowTypedEntry(QComboBox* field);
   // False, after telling the user and focusing the field, when the field holds no sign.
   bool CheckSign(QComboBox* field, int partner);
 
   std::unique_ptr<Ui::TChoiseForm> ui_;
-  // Centred on the screen at the first showing only; later openings keep the last position.
-  bool placed_ = false;
 };
 
 // The application's choice dialog, set as soon as its construction begins.

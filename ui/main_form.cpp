@@ -1,11 +1,8 @@
 #include "ui/main_form.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
-#include <QScreen>
-#include <QShowEvent>
 
 #include "toolbar/align_layout.h"
 #include "toolbar/speed_bar.h"
@@ -15,6 +12,7 @@
 #include "toolbar/system_colors.h"
 #include "ui/about_form.h"
 #include "ui/choise_form.h"
+#include "ui/first_placement.h"
 #include "ui/ui_main_form.h"
 #include "ui/window_services.h"
 
@@ -84,6 +82,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainFo
   SpeedBar1->setAccessibleName(QStringLiteral("Панель инструментов"));
 
   RegisterMainForm(this, ui_->MdiClient);
+  TFirstPlacement::Install(this, kOuterSize);
 }
 
 TMainForm::~TMainForm() {
@@ -105,20 +104,6 @@ QWidget* TMainForm::ClientWidget() const {
 }
 TAlignLayout* TMainForm::ClientLayout() const {
   return client_layout_;
-}
-
-void TMainForm::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (centred_ || event->spontaneous()) return;
-  centred_ = true;
-  // The outer size includes the frame the window system draws around the window.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  resize(kOuterSize - frame);
-  const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!target) return;
-  const QRect available = target->geometry();
-  move(available.left() + qMax(0, (available.width() - kOuterSize.width()) / 2),
-       available.top() + qMax(0, (available.height() - kOuterSize.height()) / 2));
 }
 
 void TMainForm::N3Click() {

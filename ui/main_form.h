@@ -60,13 +60,9 @@ class TMainForm : public QMainWindow {
   void N17Click();
   void N5Click();
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   std::unique_ptr<Ui::TMainForm> ui_;
   TAlignLayout* client_layout_ = nullptr;
-  bool centred_ = false;
 };
 
 // The application's main window, set as soon as its construction begins.

@@ -22,6 +22,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComplex>
 #include <QToolTip>
 #include <exception>
 #include <optional>
@@ -60,13 +61,34 @@ FormData* Data(QWidget* form) {
   return data ? data : new FormData(form);
 }
 
-// Tooltips wake up after the hint pause; everything else is the platform's style.
+// The layouts' fields were drawn with the classic 16-pixel drop-down button inside a 2-pixel
+// edge. The platform style's button is wider; at 15 pixels (its own edge drawn flat) the longest
+// sign name in Liberation Sans Bold fits the sign field as the classic font did.
+constexpr int kClassicDropDownWidth = 15;
+
+// The application's style: tooltips wake up after the hint pause, and a drop-down field's button
+// is no wider than the classic one, so that the field keeps the room for its text that its layout
+// gave it. Everything else is the platform's style.
 class HintStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return kHintPauseMs;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    const QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+    if (control != CC_ComboBox || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField))
+      return rect;
+    const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+    const int spare = arrow.width() - kClassicDropDownWidth;
+    if (spare <= 0) return rect;
+    // The button keeps its right edge; the text field takes what it gives up.
+    if (sub == SC_ComboBoxArrow) return rect.adjusted(spare, 0, 0, 0);
+    return option->direction == Qt::RightToLeft ? rect.adjusted(-spare, 0, 0, 0)
+                                                : rect.adjusted(0, 0, spare, 0);
   }
 };
 
@@ -83,6 +105,9 @@ class Services : public QObject {
   QMetaObject::Connection activation_connection;
   // Set while a close that has already been decided goes through Qt's own close.
   QPointer<QWidget> passing_close;
+  // The control whose hint has shown since the mouse came into it: its hint shows once, and
+  // again only after the mouse has left and come back.
+  QPointer<QWidget> hinted;
   QHash<int, QCursor> cursors;
   ShellOpener opener;
   int default_place_index = 0;
@@ -271,8 +296,13 @@ bool Services::eventFilter(QObject* watched, QEvent* event) {
       event->accept();
       return false;
     }
+    case QEvent::Enter:
+    case QEvent::Leave:
+      if (watched == hinted) hinted = nullptr;
+      return false;
     case QEvent::Hide: {
       auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget == hinted) hinted = nullptr;
       FormData* data = FindData(widget);
       // A dialog that hid itself (accept, reject, Esc) ends its modal run.
       if (data && data->running_modal && data->modal_result == mrNone && widget->isHidden()) {
@@ -289,8 +319,11 @@ bool Services::eventFilter(QObject* watched, QEvent* event) {
       if (text.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
-      } else {
+      } else if (widget != hinted) {
+        // Later tooltip events while the mouse stays (Qt sends them on every move) neither
+        // prolong the hint nor show it again once it has hidden itself.
         QToolTip::showText(help->globalPos(), text, widget, QRect(), kHintHideMs);
+        hinted = widget;
       }
       return true;
     }
@@ -461,6 +494,15 @@ QMdiSubWindow* AddDocument(QWidget* form) {
   s.z_order.prepend(sub);
   QObject::connect(sub, &QObject::destroyed, &s,
                    [sub] { S().Forget(static_cast<QMdiSubWindow*>(sub)); });
+  // Qt keeps a minimized document active, whatever minimized it (the title-bar button, the
+  // system menu, a double-click on the title, SetWindowState); the window system activates
+  // another one.
+  QObject::connect(sub, &QMdiSubWindow::windowStateChanged, &s,
+                   [sub](Qt::WindowStates old_state, Qt::WindowStates new_state) {
+                     const bool minimized =
+                         (new_state & Qt::WindowMinimized) && !(old_state & Qt::WindowMinimized);
+                     if (minimized && ActiveSub() == sub) ActivateFrontmost(sub);
+                   });
   PlaceByDefault(sub);
   ShowInFront(form);
   return sub;
@@ -533,6 +575,8 @@ void NextDocument() {
   s.z_order.removeAll(active);
   s.z_order.append(active);
   Activate(next);
+  // Activating raises the next window alone; the one left goes behind all the others.
+  active->lower();
 }
 
 void PreviousDocument() {
@@ -568,15 +612,13 @@ void SetWindowState(QWidget* window, TWindowState state) {
   if (!window || WindowState(window) == state) return;
   QMdiSubWindow* sub = FrameOf(window);
   QWidget* frame = sub ? static_cast<QWidget*>(sub) : window;
-  const bool was_active = sub && ActiveSub() == sub;
   switch (state) {
     case wsNormal:
       frame->showNormal();
       break;
     case wsMinimized:
+      // A document that was active hands the activation on when its state changes (AddDocument).
       frame->showMinimized();
-      // Qt keeps a minimized document active; the window system activates another one.
-      if (was_active) ActivateFrontmost(sub);
       break;
     case wsMaximized:
       frame->showMaximized();
@@ -666,7 +708,18 @@ int RunModal(QWidget* form) {
   return data->modal_result;
 }
 
+void MapLayoutFonts() {
+  static bool mapped = false;
+  if (mapped) return;
+  mapped = true;
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("MS Serif"),
+                             {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
 QFont DesignFont(const QString& family, int height) {
+  MapLayoutFonts();
   QFont font(family);
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double scale = screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;

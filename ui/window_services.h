@@ -114,6 +114,10 @@ int RunModal(QWidget* form);
 // A form's font as its layout names it: a negative height is the character height in pixels at
 // 96 pixels per inch, scaled to the screen's resolution.
 QFont DesignFont(const QString& family, int height);
+// The layouts name the classic interface fonts "MS Sans Serif" and "MS Serif" and were drawn for
+// their metrics: they are mapped to the metric-compatible Liberation Sans and Liberation Serif,
+// with DejaVu behind them. Done once, before any form is created (DesignFont does it too).
+void MapLayoutFonts();
 
 // --- Application title and error guard -------------------------------------------------------
 

@@ -20,6 +20,14 @@ int live_button_count = 0;
 std::unique_ptr<QImage> latched_pattern;
 TSpeedButton::TCursorResolver cursor_resolver;
 
+// The shortest pause between repeats: the window system's timer floor. A pause of 0 would
+// repeat at every turn of the event loop and flood the program with clicks.
+constexpr int kMinRepeatDelayMs = 10;
+
+int RepeatDelay(quint16 value) {
+  return std::max<int>(value, kMinRepeatDelayMs);
+}
+
 const QImage& SharedLatchedPattern() {
   if (!latched_pattern) {
     latched_pattern =
@@ -398,7 +406,7 @@ void TSpeedButton::ApplyCursor() {
 }
 
 void TSpeedButton::RepeatTimerTick() {
-  repeat_timer_->setInterval(repeat_interval_);
+  repeat_timer_->setInterval(RepeatDelay(repeat_interval_));
   // Pressing stands for holding the mouse: the button keeps the implicit grab of its press.
   if (look_ != lkPressed || !pressing_ || !isEnabled()) return;
   try {
@@ -444,9 +452,11 @@ void TSpeedButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
   if (allow_timer_) {
     if (repeat_timer_ == nullptr) {
       repeat_timer_ = new QTimer(this);
+      // A coarse timer may fire up to 5% early; the first repeat must not come before InitPause.
+      repeat_timer_->setTimerType(Qt::PreciseTimer);
       connect(repeat_timer_, &QTimer::timeout, this, &TSpeedButton::RepeatTimerTick);
     }
-    repeat_timer_->setInterval(init_pause_);
+    repeat_timer_->setInterval(RepeatDelay(init_pause_));
     repeat_timer_->start();
   }
 }

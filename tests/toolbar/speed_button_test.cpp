@@ -614,6 +614,46 @@ TEST_F(SpeedButtonTest, AutoRepeatClicksAfterThePauseThenAtTheInterval) {
   EXPECT_EQ(button->RepeatTimer(), nullptr);
 }
 
+// Pauses of 0 would repeat at every turn of the event loop; they are floored at 10 ms.
+TEST_F(SpeedButtonTest, HeldWithZeroPausesRepeatsAtMostEveryTenMilliseconds) {
+  TSpeedButton* button = AddButton({0, 0, 30, 30});
+  button->SetAllowTimer(true);
+  button->SetInitPause(0);
+  button->SetRepeatInterval(0);
+  int clicks = 0;
+  button->SetOnClick([&clicks](QObject*) { ++clicks; });
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::qWait(300);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+  RecordProperty("clicks", clicks);
+  // 30 repeats in 300 ms at the most, and the release's own click.
+  EXPECT_GE(clicks, 5);
+  EXPECT_LE(clicks, 31);
+  EXPECT_EQ(button->InitPause(), 0) << "the property keeps what it was given";
+}
+
+TEST_F(SpeedButtonTest, FirstRepeatNeverComesBeforeThePause) {
+  TSpeedButton* button = AddButton({0, 0, 30, 30});
+  button->SetAllowTimer(true);
+  button->SetInitPause(120);
+  button->SetRepeatInterval(1000);
+  QElapsedTimer clock;
+  qint64 first = -1;
+  button->SetOnClick([&](QObject*) {
+    if (first < 0) first = clock.elapsed();
+  });
+  // A timer that may come early does so only now and then: several presses.
+  for (int press = 0; press < 8; ++press) {
+    first = -1;
+    clock.start();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(1 + press * 7);  // start the pause at varying phases
+    QTRY_VERIFY_WITH_TIMEOUT(first >= 0, 1000);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_GE(first, 120) << "press " << press;
+  }
+}
+
 TEST_F(SpeedButtonTest, NoRepeatWhileThePointerIsOutside) {
   TSpeedButton* button = AddButton({0, 0, 30, 30});
   button->SetAllowTimer(true);

@@ -23,6 +23,8 @@ TSpeedButton::TCursorResolver cursor_resolver;
 // The shortest pause between repeats: the window system's timer floor. A pause of 0 would
 // repeat at every turn of the event loop and flood the program with clicks.
 constexpr int kMinRepeatDelayMs = 10;
+// The largest coordinate and size a button takes, in pixels.
+constexpr int kMaxButtonMetric = 32767;
 
 int RepeatDelay(quint16 value) {
   return std::max<int>(value, kMinRepeatDelayMs);
@@ -166,7 +168,9 @@ void TSpeedButton::SetLayout(TButtonLayout value) {
 }
 
 void TSpeedButton::SetMargin(int value) {
-  if (value < -1 || margin_ == value) return;
+  if (value < -1) return;
+  value = std::min(value, kMaxButtonMetric);
+  if (margin_ == value) return;
   margin_ = value;
   update();
 }
@@ -215,6 +219,7 @@ void TSpeedButton::SetHint(const QString& value) {
 }
 
 void TSpeedButton::SetSpacing(int value) {
+  value = std::clamp(value, -kMaxButtonMetric, kMaxButtonMetric);
   if (spacing_ == value) return;
   spacing_ = value;
   update();
@@ -256,7 +261,10 @@ void TSpeedButton::SetCursor(int value) {
 }
 
 void TSpeedButton::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  // The window system's 16-bit range: sums of coordinates and sizes cannot overflow.
+  const auto coordinate = [](int v) { return std::clamp(v, -kMaxButtonMetric, kMaxButtonMetric); };
+  const auto extent = [](int v) { return std::clamp(v, 0, kMaxButtonMetric); };
+  setGeometry(coordinate(left), coordinate(top), extent(width), extent(height));
 }
 
 // --- Operations -------------------------------------------------------------------------------
@@ -618,9 +626,16 @@ void TSpeedButton::Paint(QPainter& canvas) {
     palette_key_ = palette.cacheKey();
   }
 
+  // Only the part that can show is composed: a button far larger than its window needs no
+  // picture of its whole size.
+  const QRect area = ComposeArea();
+  if (area.isEmpty()) return;
   QRect rect(0, 0, width(), height());
-  if (draw_image_.size() != size()) draw_image_ = QImage(size(), QImage::Format_RGB32);
+  if (draw_image_.size() != area.size()) draw_image_ = QImage(area.size(), QImage::Format_RGB32);
+  // Without memory for the picture nothing is painted this time.
+  if (draw_image_.isNull()) return;
   QPainter image(&draw_image_);
+  image.translate(-area.topLeft());
   // A parent surface covers the face fill wherever the button lies inside the parent.
   const bool covered = transparent_ && dynamic_cast<TParentSurface*>(parentWidget()) != nullptr &&
                        parentWidget()->rect().contains(geometry());
@@ -650,7 +665,21 @@ void TSpeedButton::Paint(QPainter& canvas) {
   button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_,
                                     mark_drop_down_ && drop_down_menu_ != nullptr, glyph_look);
   image.end();
-  canvas.drawImage(0, 0, draw_image_);
+  canvas.drawImage(area.topLeft(), draw_image_);
+}
+
+QRect TSpeedButton::ComposeArea() const {
+  QRect area = rect();
+  // This button's top-left corner in the coordinates of the ancestor looked at.
+  QPoint offset;
+  const QWidget* child = this;
+  for (const QWidget* ancestor = parentWidget(); ancestor != nullptr && !child->isWindow();
+       ancestor = ancestor->parentWidget()) {
+    offset += child->pos();
+    area &= ancestor->rect().translated(-offset);
+    child = ancestor;
+  }
+  return area;
 }
 
 void TSpeedButton::PaintButtonBorder(QPainter& canvas, QRect& rect, bool down, TButtonStyle style,

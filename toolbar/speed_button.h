@@ -274,6 +274,9 @@ class TSpeedButton : public QWidget {
 
  private:
   void RepeatTimerTick();
+  // The part of the button inside its parent and every ancestor up to the window, in client
+  // coordinates: what Paint composes.
+  QRect ComposeArea() const;
   // The glyph picture for the current enabled and flat state, built ahead of the next paint.
   void PrepareGlyphImage();
   void UpdateToolTip();

@@ -392,6 +392,45 @@ TEST_F(SpeedButtonTest, InactiveGlyphIsGreyedOnlyWithGrayedInactive) {
   EXPECT_EQ(Snapshot(*button).pixel(10, 10), qRgb(200, 0, 0));
 }
 
+// A glyph with an alpha channel: its pixels of alpha 0 are transparent in every look, its black
+// pixels stay black (or embossed when disabled). The glyph stands at (4, 4).
+TEST_F(SpeedButtonTest, AlphaGlyphIsTransparentWhereItsAlphaIsZero) {
+  QImage glyph(32, 32, QImage::Format_ARGB32);
+  glyph.fill(Qt::transparent);
+  for (int y = 8; y < 16; ++y)
+    for (int x = 8; x < 16; ++x) glyph.setPixel(x, y, kBlack);
+  glyph.setPixel(20, 20, 0xFFFF0000u);
+  struct Case {
+    const char* look;
+    bool flat, enabled;
+    QRgb black, red;
+  };
+  for (const Case c :
+       {Case{"up", false, true, kBlack, 0xFFFF0000u}, Case{"inactive", true, true, kBlack, kShadow},
+        Case{"disabled", false, false, kShadow, kFace}}) {
+    TSpeedButton* button = AddButton({0, 0, 40, 40});
+    button->SetFlat(c.flat);
+    button->SetEnabled(c.enabled);
+    button->SetGlyph(glyph);
+    const QImage image = Snapshot(*button);
+    EXPECT_EQ(image.pixel(4 + 8, 4 + 8), c.black) << c.look;
+    EXPECT_EQ(image.pixel(4 + 20, 4 + 20), c.red) << c.look;
+    // The transparent pixels, the bottom-left one among them, show the face.
+    for (QPoint p : {QPoint(4, 4), QPoint(4, 4 + 31), QPoint(4 + 30, 4 + 2)})
+      EXPECT_EQ(image.pixel(p), kFace) << c.look << " " << p.x() << "," << p.y();
+    delete button;
+  }
+  // A strip with an alpha channel that is opaque everywhere keeps the bottom-left rule.
+  QImage opaque(32, 32, QImage::Format_ARGB32);
+  opaque.fill(kBlack);
+  opaque.setPixel(0, 31, kWhite);
+  TSpeedButton* button = AddButton({0, 0, 40, 40});
+  button->SetGlyph(opaque);
+  EXPECT_EQ(button->ButtonGlyph().GlyphTransparentColor(), kWhite);
+  EXPECT_EQ(Snapshot(*button).pixel(4, 4 + 31), kFace);
+  EXPECT_EQ(Snapshot(*button).pixel(4, 4), kBlack);
+}
+
 TEST_F(SpeedButtonTest, PaletteChangeRebuildsTheGeneratedPictures) {
   TSpeedButton* button = AddButton({0, 0, 40, 40});
   button->SetFlat(true);

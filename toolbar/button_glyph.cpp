@@ -314,10 +314,12 @@ TGlyphLayout TButtonGlyph::PlaceGlyphAndText(const QRect& client, const QSize& m
 
 QRect TButtonGlyph::PaintButtonContent(QPainter& canvas, const QRect& client,
                                        const QString& caption, TButtonLayout layout, int margin,
-                                       int spacing, bool mark, TButtonLook look) {
+                                       int spacing, bool mark, TButtonLook look, bool draw_glyph) {
   const TGlyphLayout placed =
       ComputeLayout(canvas.font(), client, caption, layout, margin, spacing, mark);
-  const QSize drawn = PaintGlyph(canvas, placed.glyph_pos.x(), placed.glyph_pos.y(), look);
+  const QSize drawn = draw_glyph
+                          ? PaintGlyph(canvas, placed.glyph_pos.x(), placed.glyph_pos.y(), look)
+                          : CellSize();
   PaintCaption(canvas, caption, placed.caption_rect, look);
   if (mark) {
     const QRect& text = placed.caption_rect;

@@ -116,10 +116,11 @@ class TButtonGlyph {
   // The caption's size as ComputeLayout measures it: its first 255 characters, centred lines,
   // wrapped to the client width when WordWrap; (0, 0) for an empty caption.
   QSize MeasureCaption(const QFont& font, int client_width, const QString& caption) const;
-  // Lays out and paints glyph, caption and mark; returns the caption rectangle.
+  // Lays out and paints glyph, caption and mark; returns the caption rectangle. Without
+  // draw_glyph the glyph keeps its place but is not drawn (its picture could not be built).
   QRect PaintButtonContent(QPainter& canvas, const QRect& client, const QString& caption,
                            TButtonLayout layout, int margin, int spacing, bool mark,
-                           TButtonLook look);
+                           TButtonLook look, bool draw_glyph = true);
 
   // The font captions are measured and drawn with: the given one, without antialiasing, so that
   // caption pixels take only the text colours as on the classic button face.

@@ -8,8 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <exception>
+#include <new>
 
 namespace zorvelt {
 
@@ -19,6 +22,7 @@ int live_button_count = 0;
 // Shared by every button; made when first needed, freed with the last button.
 std::unique_ptr<QImage> latched_pattern;
 TSpeedButton::TCursorResolver cursor_resolver;
+TSpeedButton::TErrorHandler error_handler;
 
 // The shortest pause between repeats: the window system's timer floor. A pause of 0 would
 // repeat at every turn of the event loop and flood the program with clicks.
@@ -146,6 +150,8 @@ QImage TSpeedButton::Glyph() const {
 
 void TSpeedButton::SetGlyph(const QImage& value) {
   button_glyph_->SetSourceGlyph(value);
+  // A new glyph that cannot be built is a new failure, reported again.
+  glyph_error_reported_ = false;
   update();
 }
 
@@ -374,13 +380,41 @@ void TSpeedButton::Loaded() {
 
 void TSpeedButton::PrepareGlyphImage() {
   if (!button_glyph_->GlyphPresent()) return;
-  if (!isEnabled()) {
-    button_glyph_->CellImage(lkDisabled);
-  } else if (flat_) {
-    button_glyph_->CellImage(lkInactive);
-  } else {
-    button_glyph_->CellImage(lkUp);
+  // Called from Qt's event handlers, which cannot carry an exception: a picture that cannot be
+  // built is reported, and the next paint tries again.
+  try {
+    if (!isEnabled()) {
+      button_glyph_->CellImage(lkDisabled);
+    } else if (flat_) {
+      button_glyph_->CellImage(lkInactive);
+    } else {
+      button_glyph_->CellImage(lkUp);
+    }
+  } catch (const std::exception& error) {
+    ReportGlyphError(&error);
+  } catch (...) {
+    ReportGlyphError(nullptr);
   }
+}
+
+void TSpeedButton::ReportGlyphError(const std::exception* error) {
+  // One report per failure, not one per paint; a glyph built again ends the failure.
+  if (glyph_error_reported_) return;
+  glyph_error_reported_ = true;
+  QString message = QStringLiteral("Unknown error");
+  if (dynamic_cast<const std::bad_alloc*>(error) != nullptr) {
+    message = QStringLiteral("Out of memory");
+  } else if (error != nullptr) {
+    message = QString::fromUtf8(error->what());
+  }
+  // After the paint or notice that met the failure: the handler may show a modal message box.
+  QTimer::singleShot(0, qApp, [message] {
+    if (error_handler) {
+      error_handler(message);
+    } else {
+      qWarning("%s", qUtf8Printable(message));
+    }
+  });
 }
 
 void TSpeedButton::SystemColorsChanged() {
@@ -662,8 +696,25 @@ void TSpeedButton::Paint(QPainter& canvas) {
   } else if (grayed_inactive_) {
     glyph_look = face_look;
   }
-  button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_,
-                                    mark_drop_down_ && drop_down_menu_ != nullptr, glyph_look);
+  const bool mark = mark_drop_down_ && drop_down_menu_ != nullptr;
+  // The glyph is painted first; when its picture cannot be built, the button paints the rest
+  // without it, and the next paint tries again.
+  bool glyph_failed = false;
+  try {
+    button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_, mark,
+                                      glyph_look);
+    if (button_glyph_->GlyphPresent()) glyph_error_reported_ = false;
+  } catch (const std::exception& error) {
+    ReportGlyphError(&error);
+    glyph_failed = true;
+  } catch (...) {
+    ReportGlyphError(nullptr);
+    glyph_failed = true;
+  }
+  if (glyph_failed) {
+    button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_, mark,
+                                      glyph_look, /*draw_glyph=*/false);
+  }
   image.end();
   canvas.drawImage(area.topLeft(), draw_image_);
 }
@@ -784,6 +835,10 @@ const QImage* TSpeedButton::LatchedPattern() {
 
 void TSpeedButton::SetCursorResolver(TCursorResolver resolver) {
   cursor_resolver = std::move(resolver);
+}
+
+void TSpeedButton::SetErrorHandler(TErrorHandler handler) {
+  error_handler = std::move(handler);
 }
 
 }  // namespace zorvelt

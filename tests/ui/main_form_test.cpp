@@ -21,6 +21,8 @@
 #include <stdexcept>
 
 #include "toolbar/align_layout.h"
+#include "toolbar/bar_drag_cursor.h"
+#include "toolbar/speed_item.h"
 #include "toolbar/system_colors.h"
 #include "ui/application.h"
 #include "ui/vuzo_zad_form.h"
@@ -462,6 +464,18 @@ TEST_F(MainFormTest, ErrorInACommandIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(text, QStringLiteral("Close failed."));
   EXPECT_EQ(DocumentCount(), 1);
   EXPECT_TRUE(MainForm->isVisible());
+}
+
+// A toolbar button's Cursor is a slot of the program's cursor table: a standard slot and one the
+// program fills from its resources.
+TEST_F(MainFormTest, ToolbarButtonsShowTheirCursorSlot) {
+  auto* item = MainForm->findChild<TSpeedItem*>(QStringLiteral("NewButton"));
+  ASSERT_NE(item, nullptr);
+  item->SetCursor(crHandPoint);
+  EXPECT_EQ(item->Button()->cursor().shape(), Qt::PointingHandCursor);
+  item->SetCursor(crBarDrag);
+  EXPECT_EQ(item->Button()->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(item->Button()->cursor().pixmap().toImage(), CursorAt(crBarDrag).pixmap().toImage());
 }
 
 TEST(StartShow, EnvironmentNamesTheShowCommand) {

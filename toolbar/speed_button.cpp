@@ -638,9 +638,11 @@ bool TSpeedButton::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void TSpeedButton::paintEvent(QPaintEvent*) {
+void TSpeedButton::paintEvent(QPaintEvent* event) {
+  event_rect_ = event->rect() & rect();
   QPainter painter(this);
   Paint(painter);
+  event_rect_ = QRect();
 }
 
 // --- Painting ---------------------------------------------------------------------------------
@@ -660,9 +662,10 @@ void TSpeedButton::Paint(QPainter& canvas) {
     palette_key_ = palette.cacheKey();
   }
 
-  // Only the part that can show is composed: a button far larger than its window needs no
+  // Only the part that can show on screen is composed, and whatever a paint event asks for
+  // beyond it (rendering the button on its own): a button far larger than its window needs no
   // picture of its whole size.
-  const QRect area = ComposeArea();
+  const QRect area = ComposeArea() | event_rect_;
   if (area.isEmpty()) return;
   QRect rect(0, 0, width(), height());
   if (draw_image_.size() != area.size()) draw_image_ = QImage(area.size(), QImage::Format_RGB32);

@@ -308,6 +308,8 @@ class TSpeedButton : public QWidget {
   // Set once a failure to build the glyph's picture has been reported, until a glyph is painted
   // or set again.
   bool glyph_error_reported_ = false;
+  // The rectangle of the paint event being handled, empty outside one.
+  QRect event_rect_;
   // The application palette the generated pictures were made with: a palette change that
   // reached no notice of this widget (it was hidden, say) is still seen at the next paint.
   qint64 palette_key_ = 0;

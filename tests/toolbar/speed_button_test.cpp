@@ -9,13 +9,11 @@
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include "tests/common/address_space_limit.h"
 
 namespace zorvelt {
 namespace {
@@ -435,34 +433,11 @@ TEST_F(SpeedButtonTest, AlphaGlyphIsTransparentWhereItsAlphaIsZero) {
   EXPECT_EQ(Snapshot(*button).pixel(4, 4), kBlack);
 }
 
-// Caps the address space a little above what the process uses now, so that the next large
-// allocation fails as it does when memory runs out; lifted again when it goes.
-class AddressSpaceLimit {
- public:
-  explicit AddressSpaceLimit(long headroom_bytes) {
-    getrlimit(RLIMIT_AS, &old_);
-    long pages = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-      std::fclose(statm);
-    }
-    rlimit limited = old_;
-    limited.rlim_cur = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + headroom_bytes);
-    setrlimit(RLIMIT_AS, &limited);
-  }
-  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
-
- private:
-  rlimit old_{};
-};
-
 // A glyph whose picture cannot be built (no memory for it) never throws out of Qt's event
 // handlers: the button paints without it, the application's error handler hears of it once,
 // and a later paint builds it.
 TEST_F(SpeedButtonTest, GlyphThatCannotBeBuiltIsReportedOnceAndTriedAgain) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer reserves the address space a limit would cut";
-#endif
+  if (!testing::kAddressSpaceLimitWorks) GTEST_SKIP() << "no address-space cap here";
   std::vector<QString> errors;
   TSpeedButton::SetErrorHandler([&errors](const QString& message) { errors.push_back(message); });
   TSpeedButton* button = AddButton({0, 0, 40, 40});
@@ -473,7 +448,7 @@ TEST_F(SpeedButtonTest, GlyphThatCannotBeBuiltIsReportedOnceAndTriedAgain) {
   ShowActive();
   button->SetGlyph(glyph);
   {
-    const AddressSpaceLimit limit(64L << 20);
+    const testing::AddressSpaceLimit limit(64L << 20);
     QImage image;
     for (int paint = 0; paint < 3; ++paint) {
       image = Snapshot(*button);

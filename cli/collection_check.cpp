@@ -115,16 +115,74 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// A control character other than TAB: the program's text fields would break or cut a line there.
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+}
+
+// Text for a message, its control characters written as \xHH so that it stays on its line.
+std::string Shown(std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : utf8) {
+    if (IsControl(c)) {
+      const auto byte = static_cast<unsigned char>(c);
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 // The start of a line for a message: its head when it has a short one, else its first characters.
 std::string Quote(std::string_view line) {
   if (line.empty()) return "an empty line";
   constexpr std::size_t kShown = 60;
   const std::size_t dot = line.find('.');
   if (dot != std::string_view::npos && dot < kShown) {
-    return "\"" + DecodeWindows1251(line.substr(0, dot + 1)) + "\"";
+    return "\"" + Shown(DecodeWindows1251(line.substr(0, dot + 1))) + "\"";
   }
-  if (line.size() <= kShown) return "\"" + DecodeWindows1251(line) + "\"";
-  return "\"" + DecodeWindows1251(line.substr(0, kShown)) + "...\"";
+  if (line.size() <= kShown) return "\"" + Shown(DecodeWindows1251(line)) + "\"";
+  return "\"" + Shown(DecodeWindows1251(line.substr(0, kShown))) + "...\"";
+}
+
+// The names of the control characters an editor lets through most easily.
+std::string ControlName(unsigned char byte) {
+  switch (byte) {
+    case 0x00:
+      return "a NUL byte";
+    case '\r':
+      return "a carriage return";
+    default:
+      return "the control character " + Shown(std::string(1, static_cast<char>(byte)));
+  }
+}
+
+// A UTF-8 byte-order mark in front of the first line: the file was saved by an editor that
+// marks UTF-8, and its first line starts with three stray characters.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Control characters and a byte-order mark: each line that holds one is reported once, at its
+// first such character.
+void CheckCharacters(const std::vector<std::string>& lines,
+                     std::vector<CollectionProblem>& problems) {
+  if (!lines.empty() && StartsWith(lines[0], kUtf8Bom)) {
+    problems.push_back({1,
+                        "starts with a UTF-8 byte-order mark; a Windows-1251 collection has "
+                        "none (save it without the mark)"});
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const auto control = std::find_if(line.begin(), line.end(), IsControl);
+    if (control == line.end()) continue;
+    problems.push_back({i + 1, "holds " + ControlName(static_cast<unsigned char>(*control)) +
+                                   " at column " + std::to_string(control - line.begin() + 1) +
+                                   "; a line may hold no control character but TAB"});
+  }
 }
 
 std::string QuoteKey(int pairNumber) {
@@ -240,6 +298,7 @@ std::vector<CollectionProblem> CheckCollection(const std::vector<std::string>& l
                                      " are allowed"});
     }
   }
+  CheckCharacters(lines, problems);
   CheckLayout(lines, problems);
   CheckKeys(lines, problems);
   std::stable_sort(problems.begin(), problems.end(),

@@ -2,10 +2,16 @@
 // partner, and a check of a text collection for the people who edit it. Prints UTF-8.
 //
 // Exit codes: 0 done (or a valid collection), 1 the collection has problems, 2 bad input.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,7 +35,7 @@ constexpr std::string_view kUsage =
     "  zorvelt-cli P1 P2        the horoscope of partners P1 and P2\n"
     "  zorvelt-cli --all P2     partner P2 with each of the twelve signs as partner 1\n"
     "  zorvelt-cli --check FILE validate a text collection (Windows-1251)\n"
-    "  zorvelt-cli --help | --version\n"
+    "  zorvelt-cli --help | -h | --version\n"
     "\n"
     "A partner is a birth date D.M (day 1-31, month 1-12, e.g. 20.3) or a sign name in any\n"
     "letter case: Овен, Телец, Близнецы, Рак, Лев, Дева, Весы, Скорпион, Стрелец, Козерог,\n"
@@ -43,11 +49,56 @@ class UsageError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// Writes the bytes as they are, NUL bytes included.
+void WriteText(std::FILE* out, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), out);
+}
+
+// A file name for a message: as it is, or, when it holds a control character (a newline could
+// forge a FILE:LINE: line of its own), in double quotes with the control characters, quotes and
+// backslashes escaped.
+std::string DisplayName(std::string_view path) {
+  const bool plain = std::none_of(path.begin(), path.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  });
+  if (plain) return std::string(path);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string quoted = "\"";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '\t') {
+      quoted += "\\t";
+    } else if (c == '\r') {
+      quoted += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      quoted += "\\x";
+      quoted += kHex[byte >> 4];
+      quoted += kHex[byte & 0xF];
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+// A file name or an argument inside a message text: in single quotes, or escaped as DisplayName
+// does.
+std::string MessageName(std::string_view path) {
+  const std::string shown = DisplayName(path);
+  return shown.size() == path.size() ? "'" + shown + "'" : shown;
+}
+
 ZodiacSign PartnerSign(std::string_view text) {
   const std::optional<ZodiacSign> sign = ParsePartner(text);
   if (!sign) {
-    throw UsageError("'" + std::string(text) +
-                     "' is neither a date D.M (day 1-31, month 1-12) nor a sign name");
+    throw UsageError(MessageName(text) +
+                     " is neither a date D.M (day 1-31, month 1-12) nor a sign name");
   }
   return *sign;
 }
@@ -58,21 +109,45 @@ void PrintPair(ZodiacSign sign1, ZodiacSign sign2) {
   const std::size_t line = FindPairLine(lines, MakePairKey(MakePairNumber(sign1, sign2)));
   // One past the last line stands for an empty text.
   const std::string body = line < lines.size() ? ExtractPairBody(lines[line]) : std::string();
-  std::printf("%s\n%s\n", MakePairTitle(SignNames()[sign1], SignNames()[sign2]).c_str(),
-              DecodeWindows1251(body).c_str());
+  WriteText(stdout, MakePairTitle(SignNames()[sign1], SignNames()[sign2]) + "\n" +
+                        DecodeWindows1251(body) + "\n");
 }
 
-std::string ReadFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) throw UsageError("cannot read '" + path + "': " + std::strerror(errno));
+// A valid collection is about 650 KB; anything larger is not one, and is not read whole.
+constexpr std::size_t kMaxCollectionBytes = 1024 * 1024;
+
+// Reads a collection file. Anything that is not a regular file (a directory, a device such as
+// /dev/zero, a FIFO that may never be written) or that is larger than a collection can be is
+// refused before it is read.
+std::string ReadCollectionFile(const std::string& path) {
+  const std::string name = MessageName(path);
+  // Without O_NONBLOCK, opening a FIFO that has no writer would wait for one for ever.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) throw UsageError("cannot read " + name + ": " + std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (fstat(fd, &status) != 0) {
+    throw UsageError("cannot read " + name + ": " + std::strerror(errno));
+  }
+  if (!S_ISREG(status.st_mode)) throw UsageError(name + " is not a regular file");
+  const auto tooLarge = [&name] {
+    return UsageError(name + " is larger than 1 MiB; a collection is about 650 KB");
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > kMaxCollectionBytes) throw tooLarge();
+  // The file may grow while it is read: one byte more than the limit is read at the most.
   std::string bytes;
   char buffer[65536];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) throw UsageError("cannot read '" + path + "': " + std::strerror(error));
+  while (bytes.size() <= kMaxCollectionBytes) {
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw UsageError("cannot read " + name + ": " + std::strerror(errno));
+    if (count == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  if (bytes.size() > kMaxCollectionBytes) throw tooLarge();
   return bytes;
 }
 
@@ -104,9 +179,9 @@ bool LooksLikeUtf8(std::string_view bytes) {
 }
 
 int Check(const std::string& path) {
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = ReadCollectionFile(path);
   if (LooksLikeUtf8(bytes)) {
-    throw UsageError("'" + path + "' is UTF-8, not Windows-1251; save it as Windows-1251");
+    throw UsageError(MessageName(path) + " is UTF-8, not Windows-1251; save it as Windows-1251");
   }
   // 0x98 is the one byte that Windows-1251 leaves undefined.
   const std::size_t undefined = bytes.find('\x98');
@@ -114,17 +189,20 @@ int Check(const std::string& path) {
     const std::size_t line =
         1 + static_cast<std::size_t>(std::count(
                 bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(undefined), '\n'));
-    throw UsageError("'" + path + "' is not Windows-1251: line " + std::to_string(line) +
+    throw UsageError(MessageName(path) + " is not Windows-1251: line " + std::to_string(line) +
                      " holds the undefined byte 0x98");
   }
   const std::vector<std::string> lines = SplitCollectionLines(bytes);
   const std::vector<CollectionProblem> problems = CheckCollection(lines);
+  const std::string name = DisplayName(path);
+  // Written by their length: nothing in a message cuts it short.
   for (const CollectionProblem& problem : problems) {
-    std::printf("%s:%zu: %s\n", path.c_str(), problem.lineNumber, problem.message.c_str());
+    WriteText(stdout,
+              name + ":" + std::to_string(problem.lineNumber) + ": " + problem.message + "\n");
   }
   if (!problems.empty()) return kExitProblems;
-  std::printf("%s: %zu lines, all 78 pairs in place; the collection is valid\n", path.c_str(),
-              lines.size());
+  WriteText(stdout, name + ": " + std::to_string(lines.size()) +
+                        " lines, all 78 pairs in place; the collection is valid\n");
   return kExitOk;
 }
 
@@ -135,10 +213,10 @@ int Run(const std::vector<std::string_view>& args) {
   const auto expect = [&args](std::size_t count, std::string_view what) {
     if (args.size() < count) throw UsageError(std::string(what) + " missing");
     if (args.size() > count) {
-      throw UsageError("unexpected argument '" + std::string(args[count]) + "'");
+      throw UsageError("unexpected argument " + MessageName(args[count]));
     }
   };
-  if (first == "--help") {
+  if (first == "--help" || first == "-h") {
     expect(1, "");
     std::fputs(kUsage.data(), stdout);
   } else if (first == "--version") {
@@ -155,7 +233,7 @@ int Run(const std::vector<std::string_view>& args) {
       PrintPair(sign1, sign2);
     }
   } else if (first.substr(0, 2) == "--") {
-    throw UsageError("unknown option '" + std::string(first) + "'; see zorvelt-cli --help");
+    throw UsageError("unknown option " + MessageName(first) + "; see zorvelt-cli --help");
   } else {
     expect(2, "partner 2 is");
     // Both partners are read before anything is printed, so bad input prints nothing else.
@@ -181,6 +259,16 @@ int main(int argc, char** argv) {
     return code;
   } catch (const zorvelt::UsageError& error) {
     std::fprintf(stderr, "zorvelt-cli: %s\n", error.what());
+    return zorvelt::kExitBadInput;
+  } catch (const std::bad_alloc&) {
+    std::fputs("zorvelt-cli: out of memory\n", stderr);
+    return zorvelt::kExitBadInput;
+  } catch (const std::exception& error) {
+    // No failure leaves the program as an abort: one message and the bad-input code.
+    std::fprintf(stderr, "zorvelt-cli: %s\n", error.what());
+    return zorvelt::kExitBadInput;
+  } catch (...) {
+    std::fputs("zorvelt-cli: unexpected error\n", stderr);
     return zorvelt::kExitBadInput;
   }
 }

@@ -17,7 +17,9 @@ int SmallNumber(std::string_view digits) {
 }
 
 // Decodes UTF-8 and folds the letter case of Latin and Cyrillic letters, which is all the sign
-// names need; an invalid sequence gives an empty result, which matches no name.
+// names need; an invalid sequence gives an empty result, which matches no name. Decoding is
+// strict: an overlong form, a surrogate or a code point above U+10FFFF is invalid, so no other
+// spelling of a sign's bytes can pass for it.
 std::u32string FoldCase(std::string_view utf8) {
   std::u32string folded;
   for (std::size_t i = 0; i < utf8.size();) {
@@ -43,6 +45,11 @@ std::u32string FoldCase(std::string_view utf8) {
       const auto next = static_cast<unsigned char>(utf8[i + k]);
       if ((next & 0xC0) != 0x80) return {};
       code = (code << 6) | (next & 0x3F);
+    }
+    // The smallest code point that needs this many bytes.
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+      return {};
     }
     if (code >= U'A' && code <= U'Z') code += 0x20;
     if (code >= 0x0410 && code <= 0x042F) code += 0x20;  // А..Я to а..я

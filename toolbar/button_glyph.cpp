@@ -22,18 +22,36 @@ QRgb Resolved(TColor colour) {
   return Opaque(ResolveColor(colour).rgb());
 }
 
-// The transparent colour of a bitmap: white for a two-colour one, else its bottom-left pixel.
+// True when the bitmap carries its own transparency: an alpha channel that is not opaque
+// everywhere. Such a glyph's transparent pixels are those of alpha 0, whatever their colour.
+bool HasTransparentPixels(const QImage& bitmap) {
+  if (!bitmap.hasAlphaChannel()) return false;
+  const QImage argb = bitmap.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return true;
+    }
+  }
+  return false;
+}
+
+// The transparent colour of a bitmap: white for a two-colour one, kAlphaTransparent for one
+// with transparent pixels of its own, else its bottom-left pixel.
 QRgb BitmapTransparentColor(const QImage& bitmap) {
   if (bitmap.depth() == 1) return kWhite;
+  if (HasTransparentPixels(bitmap)) return kAlphaTransparent;
   return Opaque(bitmap.pixel(0, bitmap.height() - 1));
 }
 
 // An image with the key colour as alpha 0 and every other pixel opaque, so that drawing it
-// with SourceOver leaves the destination unchanged exactly at the key pixels.
+// with SourceOver leaves the destination unchanged exactly at the key pixels. With the key
+// kAlphaTransparent the image's own alpha decides instead.
 QImage MaskedImage(const QImage& bitmap, QRgb key) {
   // Premultiplied, the format QPainter draws without converting; with alpha only 0 or 255 the
   // colour values are those of the bitmap.
   QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (key == kAlphaTransparent) return masked;
   key = Opaque(key);
   for (int y = 0; y < masked.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
@@ -102,8 +120,10 @@ void TButtonGlyph::ClearImageCache() {
 
 QImage TButtonGlyph::CellCopy(int cell) const {
   const QSize size = CellSize();
+  // A glyph with transparent pixels of its own keeps its alpha channel.
   return source_bitmap_.copy(cell * size.width(), 0, size.width(), size.height())
-      .convertToFormat(QImage::Format_RGB32);
+      .convertToFormat(glyph_transparent_color_ == kAlphaTransparent ? QImage::Format_ARGB32
+                                                                     : QImage::Format_RGB32);
 }
 
 QImage TButtonGlyph::BuildImage(TButtonLook look) const {
@@ -123,7 +143,9 @@ QImage TButtonGlyph::BuildImage(TButtonLook look) const {
       for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-          line[x] = GreyPixel(line[x], glyph_transparent_color_);
+          // The colour is greyed; the pixel's alpha stays.
+          line[x] = (GreyPixel(line[x], glyph_transparent_color_) & 0x00FFFFFFu) |
+                    (line[x] & 0xFF000000u);
         }
       }
       return image;
@@ -292,10 +314,12 @@ TGlyphLayout TButtonGlyph::PlaceGlyphAndText(const QRect& client, const QSize& m
 
 QRect TButtonGlyph::PaintButtonContent(QPainter& canvas, const QRect& client,
                                        const QString& caption, TButtonLayout layout, int margin,
-                                       int spacing, bool mark, TButtonLook look) {
+                                       int spacing, bool mark, TButtonLook look, bool draw_glyph) {
   const TGlyphLayout placed =
       ComputeLayout(canvas.font(), client, caption, layout, margin, spacing, mark);
-  const QSize drawn = PaintGlyph(canvas, placed.glyph_pos.x(), placed.glyph_pos.y(), look);
+  const QSize drawn = draw_glyph
+                          ? PaintGlyph(canvas, placed.glyph_pos.x(), placed.glyph_pos.y(), look)
+                          : CellSize();
   PaintCaption(canvas, caption, placed.caption_rect, look);
   if (mark) {
     const QRect& text = placed.caption_rect;
@@ -344,7 +368,9 @@ QImage MakeEmbossedImage(const QImage& source) {
   const bool two_colour = source.depth() == 1;
   const auto masked = [&](int x, int y) {
     if (two_colour) return source.pixelIndex(x, y) == 0;
-    return Opaque(source.pixel(x, y)) == kBlack;
+    // A pixel of alpha 0 is transparent, not black.
+    const QRgb pixel = source.pixel(x, y);
+    return qAlpha(pixel) != 0 && Opaque(pixel) == kBlack;
   };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {

@@ -46,6 +46,9 @@ using TButtonLayout = TButtonLayoutEnum::TButtonLayout;
 using enum TButtonLayoutEnum::TButtonLayout;
 
 inline constexpr int kLookCount = 5;
+// The transparent colour of a glyph whose own alpha channel makes some pixels transparent: its
+// pixels of alpha 0 are left out, whatever their colour.
+inline constexpr QRgb kAlphaTransparent = 0x00000000u;
 // A glyph strip holds at most this many cells.
 inline constexpr int kMaxGlyphCells = 5;
 // Captions are measured and drawn by their first this many characters.
@@ -74,7 +77,8 @@ class TButtonGlyph {
   bool WordWrap() const { return word_wrap_; }
   void SetWordWrap(bool value) { word_wrap_ = value; }
   // The colour left transparent when a cell is drawn: the strip's bottom-left pixel (white for a
-  // two-colour strip), fuchsia before any strip was given.
+  // two-colour strip), kAlphaTransparent for a strip with transparent pixels of its own, fuchsia
+  // before any strip was given.
   QRgb GlyphTransparentColor() const { return glyph_transparent_color_; }
   // Called after the strip changed; the owning button schedules its repaint here.
   void SetOnChange(std::function<void(TButtonGlyph*)> callback) {
@@ -112,10 +116,11 @@ class TButtonGlyph {
   // The caption's size as ComputeLayout measures it: its first 255 characters, centred lines,
   // wrapped to the client width when WordWrap; (0, 0) for an empty caption.
   QSize MeasureCaption(const QFont& font, int client_width, const QString& caption) const;
-  // Lays out and paints glyph, caption and mark; returns the caption rectangle.
+  // Lays out and paints glyph, caption and mark; returns the caption rectangle. Without
+  // draw_glyph the glyph keeps its place but is not drawn (its picture could not be built).
   QRect PaintButtonContent(QPainter& canvas, const QRect& client, const QString& caption,
                            TButtonLayout layout, int margin, int spacing, bool mark,
-                           TButtonLook look);
+                           TButtonLook look, bool draw_glyph = true);
 
   // The font captions are measured and drawn with: the given one, without antialiasing, so that
   // caption pixels take only the text colours as on the classic button face.

@@ -117,7 +117,7 @@ void TSpeedBar::SetOptions(TSpeedbarOptions value) {
 }
 
 void TSpeedBar::SetBtnOffsetHorz(int value) {
-  value = std::max(value, MinButtonOffset());
+  value = std::max(ClampMetric(value), MinButtonOffset());
   const int d = value - btn_offset_horz_;
   if (d == 0) return;
   btn_offset_horz_ = value;
@@ -125,22 +125,22 @@ void TSpeedBar::SetBtnOffsetHorz(int value) {
 }
 
 void TSpeedBar::SetBtnOffsetVert(int value) {
-  value = std::max(value, MinButtonOffset());
+  value = std::max(ClampMetric(value), MinButtonOffset());
   const int d = value - btn_offset_vert_;
   if (d == 0) return;
   btn_offset_vert_ = value;
   MoveButtons(0, d);
 }
 
+// No early return: setting the current size again still grows a bar that was made too low (or
+// too narrow) for its buttons.
 void TSpeedBar::SetBtnWidth(int value) {
-  if (btn_width_ == value) return;
-  btn_width_ = value;
+  btn_width_ = ClampMetric(value);
   ResizeButtons();
 }
 
 void TSpeedBar::SetBtnHeight(int value) {
-  if (btn_height_ == value) return;
-  btn_height_ = value;
+  btn_height_ = ClampMetric(value);
   ResizeButtons();
 }
 
@@ -166,6 +166,7 @@ void TSpeedBar::SetBevelInner(TBevelCut value) {
 }
 
 void TSpeedBar::SetBevelWidth(int value) {
+  value = ClampMetric(value);
   if (bevel_width_ == value) return;
   bevel_width_ = value;
   AlignControls();
@@ -173,6 +174,7 @@ void TSpeedBar::SetBevelWidth(int value) {
 }
 
 void TSpeedBar::SetBorderWidth(int value) {
+  value = ClampMetric(value);
   if (border_width_ == value) return;
   border_width_ = value;
   AlignControls();
@@ -197,21 +199,25 @@ void TSpeedBar::SetParentShowHint(bool value) {
 }
 
 void TSpeedBar::SetLeft(int value) {
+  value = ClampMetric(value);
   if (x() == value) return;
   move(value, y());
 }
 
 void TSpeedBar::SetTop(int value) {
+  value = ClampMetric(value);
   if (y() == value) return;
   move(x(), value);
 }
 
 void TSpeedBar::SetWidth(int value) {
+  value = ClampMetric(value);
   if (width() == value) return;
   resize(value, height());
 }
 
 void TSpeedBar::SetHeight(int value) {
+  value = ClampMetric(value);
   if (height() == value) return;
   resize(width(), value);
 }

@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,14 @@ class TAlignLayout;
 class TDragFrame;
 class TSpeedItem;
 class TSpeedbarSection;
+
+// The largest size or coordinate the bar takes, in pixels (a window system's 16-bit range). The
+// setters clamp to it and the layout reader refuses more, so that sums of sizes cannot overflow
+// and no picture of gigabytes is made.
+inline constexpr int kMaxBarMetric = 32767;
+inline int ClampMetric(int value) {
+  return std::clamp(value, -kMaxBarMetric, kMaxBarMetric);
+}
 
 class TSpeedBar : public QWidget, public TParentSurface {
   Q_OBJECT

@@ -218,6 +218,18 @@ class Parser {
     Fail(QStringLiteral("%1 has no property '%2'").arg(ClassName(object), name), line);
   }
 
+  // Sizes and positions in pixels, which the bar and its buttons add up.
+  static bool IsMetric(const QString& name) {
+    static const QStringList metrics{
+        QStringLiteral("BtnWidth"),      QStringLiteral("BtnHeight"),
+        QStringLiteral("BtnOffsetHorz"), QStringLiteral("BtnOffsetVert"),
+        QStringLiteral("BevelWidth"),    QStringLiteral("BorderWidth"),
+        QStringLiteral("Left"),          QStringLiteral("Top"),
+        QStringLiteral("Width"),         QStringLiteral("Height"),
+        QStringLiteral("Margin"),        QStringLiteral("Spacing")};
+    return metrics.contains(name);
+  }
+
   static QString ClassName(const QObject* object) {
     return QString::fromLatin1(object->metaObject()->className())
         .remove(QStringLiteral("zorvelt::"));
@@ -265,6 +277,13 @@ class Parser {
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok) Fail(QStringLiteral("'%1' is not a valid integer value").arg(text), line);
+        if (IsMetric(name) && (value > kMaxBarMetric || value < -kMaxBarMetric)) {
+          Fail(QStringLiteral("%1 %2 is out of range; sizes and positions are at most %3")
+                   .arg(name)
+                   .arg(value)
+                   .arg(kMaxBarMetric),
+               line);
+        }
         return value;
       }
       case QMetaType::UShort: {

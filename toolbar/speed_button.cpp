@@ -8,8 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <exception>
+#include <new>
 
 #include "toolbar/accessible_factory.h"
 
@@ -21,6 +24,17 @@ int live_button_count = 0;
 // Shared by every button; made when first needed, freed with the last button.
 std::unique_ptr<QImage> latched_pattern;
 TSpeedButton::TCursorResolver cursor_resolver;
+TSpeedButton::TErrorHandler error_handler;
+
+// The shortest pause between repeats: the window system's timer floor. A pause of 0 would
+// repeat at every turn of the event loop and flood the program with clicks.
+constexpr int kMinRepeatDelayMs = 10;
+// The largest coordinate and size a button takes, in pixels.
+constexpr int kMaxButtonMetric = 32767;
+
+int RepeatDelay(quint16 value) {
+  return std::max<int>(value, kMinRepeatDelayMs);
+}
 
 const QImage& SharedLatchedPattern() {
   if (!latched_pattern) {
@@ -139,6 +153,8 @@ QImage TSpeedButton::Glyph() const {
 
 void TSpeedButton::SetGlyph(const QImage& value) {
   button_glyph_->SetSourceGlyph(value);
+  // A new glyph that cannot be built is a new failure, reported again.
+  glyph_error_reported_ = false;
   update();
 }
 
@@ -161,7 +177,9 @@ void TSpeedButton::SetLayout(TButtonLayout value) {
 }
 
 void TSpeedButton::SetMargin(int value) {
-  if (value < -1 || margin_ == value) return;
+  if (value < -1) return;
+  value = std::min(value, kMaxButtonMetric);
+  if (margin_ == value) return;
   margin_ = value;
   update();
 }
@@ -210,6 +228,7 @@ void TSpeedButton::SetHint(const QString& value) {
 }
 
 void TSpeedButton::SetSpacing(int value) {
+  value = std::clamp(value, -kMaxButtonMetric, kMaxButtonMetric);
   if (spacing_ == value) return;
   spacing_ = value;
   update();
@@ -251,7 +270,10 @@ void TSpeedButton::SetCursor(int value) {
 }
 
 void TSpeedButton::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  // The window system's 16-bit range: sums of coordinates and sizes cannot overflow.
+  const auto coordinate = [](int v) { return std::clamp(v, -kMaxButtonMetric, kMaxButtonMetric); };
+  const auto extent = [](int v) { return std::clamp(v, 0, kMaxButtonMetric); };
+  setGeometry(coordinate(left), coordinate(top), extent(width), extent(height));
 }
 
 // --- Operations -------------------------------------------------------------------------------
@@ -361,13 +383,41 @@ void TSpeedButton::Loaded() {
 
 void TSpeedButton::PrepareGlyphImage() {
   if (!button_glyph_->GlyphPresent()) return;
-  if (!isEnabled()) {
-    button_glyph_->CellImage(lkDisabled);
-  } else if (flat_) {
-    button_glyph_->CellImage(lkInactive);
-  } else {
-    button_glyph_->CellImage(lkUp);
+  // Called from Qt's event handlers, which cannot carry an exception: a picture that cannot be
+  // built is reported, and the next paint tries again.
+  try {
+    if (!isEnabled()) {
+      button_glyph_->CellImage(lkDisabled);
+    } else if (flat_) {
+      button_glyph_->CellImage(lkInactive);
+    } else {
+      button_glyph_->CellImage(lkUp);
+    }
+  } catch (const std::exception& error) {
+    ReportGlyphError(&error);
+  } catch (...) {
+    ReportGlyphError(nullptr);
   }
+}
+
+void TSpeedButton::ReportGlyphError(const std::exception* error) {
+  // One report per failure, not one per paint; a glyph built again ends the failure.
+  if (glyph_error_reported_) return;
+  glyph_error_reported_ = true;
+  QString message = QStringLiteral("Unknown error");
+  if (dynamic_cast<const std::bad_alloc*>(error) != nullptr) {
+    message = QStringLiteral("Out of memory");
+  } else if (error != nullptr) {
+    message = QString::fromUtf8(error->what());
+  }
+  // After the paint or notice that met the failure: the handler may show a modal message box.
+  QTimer::singleShot(0, qApp, [message] {
+    if (error_handler) {
+      error_handler(message);
+    } else {
+      qWarning("%s", qUtf8Printable(message));
+    }
+  });
 }
 
 void TSpeedButton::SystemColorsChanged() {
@@ -401,7 +451,7 @@ void TSpeedButton::ApplyCursor() {
 }
 
 void TSpeedButton::RepeatTimerTick() {
-  repeat_timer_->setInterval(repeat_interval_);
+  repeat_timer_->setInterval(RepeatDelay(repeat_interval_));
   // Pressing stands for holding the mouse: the button keeps the implicit grab of its press.
   if (look_ != lkPressed || !pressing_ || !isEnabled()) return;
   try {
@@ -447,9 +497,11 @@ void TSpeedButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
   if (allow_timer_) {
     if (repeat_timer_ == nullptr) {
       repeat_timer_ = new QTimer(this);
+      // A coarse timer may fire up to 5% early; the first repeat must not come before InitPause.
+      repeat_timer_->setTimerType(Qt::PreciseTimer);
       connect(repeat_timer_, &QTimer::timeout, this, &TSpeedButton::RepeatTimerTick);
     }
-    repeat_timer_->setInterval(init_pause_);
+    repeat_timer_->setInterval(RepeatDelay(init_pause_));
     repeat_timer_->start();
   }
 }
@@ -589,9 +641,11 @@ bool TSpeedButton::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void TSpeedButton::paintEvent(QPaintEvent*) {
+void TSpeedButton::paintEvent(QPaintEvent* event) {
+  event_rect_ = event->rect() & rect();
   QPainter painter(this);
   Paint(painter);
+  event_rect_ = QRect();
 }
 
 // --- Painting ---------------------------------------------------------------------------------
@@ -611,9 +665,17 @@ void TSpeedButton::Paint(QPainter& canvas) {
     palette_key_ = palette.cacheKey();
   }
 
+  // Only the part that can show on screen is composed, and whatever a paint event asks for
+  // beyond it (rendering the button on its own): a button far larger than its window needs no
+  // picture of its whole size.
+  const QRect area = ComposeArea() | event_rect_;
+  if (area.isEmpty()) return;
   QRect rect(0, 0, width(), height());
-  if (draw_image_.size() != size()) draw_image_ = QImage(size(), QImage::Format_RGB32);
+  if (draw_image_.size() != area.size()) draw_image_ = QImage(area.size(), QImage::Format_RGB32);
+  // Without memory for the picture nothing is painted this time.
+  if (draw_image_.isNull()) return;
   QPainter image(&draw_image_);
+  image.translate(-area.topLeft());
   // A parent surface covers the face fill wherever the button lies inside the parent.
   const bool covered = transparent_ && dynamic_cast<TParentSurface*>(parentWidget()) != nullptr &&
                        parentWidget()->rect().contains(geometry());
@@ -640,10 +702,41 @@ void TSpeedButton::Paint(QPainter& canvas) {
   } else if (grayed_inactive_) {
     glyph_look = face_look;
   }
-  button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_,
-                                    mark_drop_down_ && drop_down_menu_ != nullptr, glyph_look);
+  const bool mark = mark_drop_down_ && drop_down_menu_ != nullptr;
+  // The glyph is painted first; when its picture cannot be built, the button paints the rest
+  // without it, and the next paint tries again.
+  bool glyph_failed = false;
+  try {
+    button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_, mark,
+                                      glyph_look);
+    if (button_glyph_->GlyphPresent()) glyph_error_reported_ = false;
+  } catch (const std::exception& error) {
+    ReportGlyphError(&error);
+    glyph_failed = true;
+  } catch (...) {
+    ReportGlyphError(nullptr);
+    glyph_failed = true;
+  }
+  if (glyph_failed) {
+    button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_, mark,
+                                      glyph_look, /*draw_glyph=*/false);
+  }
   image.end();
-  canvas.drawImage(0, 0, draw_image_);
+  canvas.drawImage(area.topLeft(), draw_image_);
+}
+
+QRect TSpeedButton::ComposeArea() const {
+  QRect area = rect();
+  // This button's top-left corner in the coordinates of the ancestor looked at.
+  QPoint offset;
+  const QWidget* child = this;
+  for (const QWidget* ancestor = parentWidget(); ancestor != nullptr && !child->isWindow();
+       ancestor = ancestor->parentWidget()) {
+    offset += child->pos();
+    area &= ancestor->rect().translated(-offset);
+    child = ancestor;
+  }
+  return area;
 }
 
 void TSpeedButton::PaintButtonBorder(QPainter& canvas, QRect& rect, bool down, TButtonStyle style,
@@ -748,6 +841,10 @@ const QImage* TSpeedButton::LatchedPattern() {
 
 void TSpeedButton::SetCursorResolver(TCursorResolver resolver) {
   cursor_resolver = std::move(resolver);
+}
+
+void TSpeedButton::SetErrorHandler(TErrorHandler handler) {
+  error_handler = std::move(handler);
 }
 
 }  // namespace zorvelt

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -253,6 +254,10 @@ class TSpeedButton : public QWidget {
   // Maps Cursor slot numbers to cursors; the application installs its cursor table here.
   using TCursorResolver = std::function<QCursor(int slot)>;
   static void SetCursorResolver(TCursorResolver resolver);
+  // Receives the failures that Qt's event handlers cannot carry (a glyph picture that cannot be
+  // built); the application installs its error handler here. Without one they go to qWarning.
+  using TErrorHandler = std::function<void(const QString& message)>;
+  static void SetErrorHandler(TErrorHandler handler);
 
  protected:
   // Composes the face in DrawImage and draws it on canvas at (0, 0).
@@ -274,6 +279,12 @@ class TSpeedButton : public QWidget {
 
  private:
   void RepeatTimerTick();
+  // Hands a failure to build the glyph's picture to the error handler once, after the current
+  // event; error is null for an exception of no standard type.
+  void ReportGlyphError(const std::exception* error);
+  // The part of the button inside its parent and every ancestor up to the window, in client
+  // coordinates: what Paint composes.
+  QRect ComposeArea() const;
   // The glyph picture for the current enabled and flat state, built ahead of the next paint.
   void PrepareGlyphImage();
   void UpdateToolTip();
@@ -294,6 +305,11 @@ class TSpeedButton : public QWidget {
   // on the button that closed the menu is replayed by Qt and must not reopen it.
   bool discard_replayed_press_ = false;
   int accelerator_id_ = 0;
+  // Set once a failure to build the glyph's picture has been reported, until a glyph is painted
+  // or set again.
+  bool glyph_error_reported_ = false;
+  // The rectangle of the paint event being handled, empty outside one.
+  QRect event_rect_;
   // The application palette the generated pictures were made with: a palette change that
   // reached no notice of this widget (it was hidden, say) is still seen at the next paint.
   qint64 palette_key_ = 0;

@@ -8,6 +8,7 @@
 
 #include "toolbar/accessible_factory.h"
 #include "toolbar/bar_drag_cursor.h"
+#include "toolbar/speed_button.h"
 #include "ui/about_form.h"
 #include "ui/auto_url_label.h"
 #include "ui/auto_url_label_accessible.h"
@@ -39,6 +40,10 @@ std::unique_ptr<ApplicationForms> CreateApplicationForms() {
   auto forms = std::make_unique<ApplicationForms>();
   MapLayoutFonts();
   InstallHintStyle();
+  // The speed buttons show their Cursor slot from the program's cursor table, and report what
+  // Qt's event handlers cannot carry to the application's error handler.
+  TSpeedButton::SetCursorResolver(CursorAt);
+  TSpeedButton::SetErrorHandler(ShowError);
   // The speed bar's drag cursor takes its slot before any window exists.
   SetCursorSlot(crBarDrag, BarDragCursor());
   LoadLinkCursor();

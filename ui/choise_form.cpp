@@ -169,11 +169,7 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
   connect(BitBtn1, &QAbstractButton::clicked, this,
           [this] { RunGuarded([this] { Button2Click(BitBtn1); }); });
 
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(CompatibilityTexts().size()));
-  for (const std::string& line : CompatibilityTexts())
-    lines.append(QString::fromStdString(DecodeWindows1251(line)));
-  Texts->setPlainText(lines.join(QLatin1Char('\n')));
+  LoadTexts(CompatibilityTexts());
 
   FormCreate(this);
   Day1->setFocus();
@@ -295,6 +291,15 @@ void TChoiseForm::ShowPair() {
   const std::size_t j = FindPairLine(lines, MakePairKey(n));
   const std::string body = j < lines.size() ? ExtractPairBody(lines[j]) : std::string();
   CreateHoroscopeWindow(this, title, QString::fromStdString(body));
+}
+
+void TChoiseForm::LoadTexts(const std::vector<std::string>& lines) {
+  QStringList decoded;
+  decoded.reserve(static_cast<qsizetype>(lines.size()));
+  // A control character must neither break a collection line in two nor cut it.
+  for (const std::string& line : lines)
+    decoded.append(OneLineText(QString::fromStdString(DecodeWindows1251(line))));
+  Texts->setPlainText(decoded.join(QLatin1Char('\n')));
 }
 
 bool TChoiseForm::CheckSign(QComboBox* field, int partner) {

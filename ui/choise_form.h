@@ -8,6 +8,8 @@
 
 #include <QDialog>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -63,6 +65,10 @@ class TChoiseForm : public QDialog {
   void FormCreate(QObject* sender);
   // Partner 1's fields are enabled exactly while CheckAll is unchecked.
   void CheckAllClick(QObject* sender);
+
+  // Fills Texts with a collection of Windows-1251 lines, one field line per collection line
+  // (start-up gives it the shipped collection).
+  void LoadTexts(const std::vector<std::string>& lines);
 
   // Brings the open window of the selected pair to the front or creates it.
   void ShowPair();

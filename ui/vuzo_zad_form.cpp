@@ -57,13 +57,22 @@ TVuzoZadForm* CreateHoroscopeWindow(QObject* owner, const QString& title, const 
   QMdiSubWindow* window = AddDocument(form);
   new OwnedDocument(owner, window);
   form->setWindowTitle(title);
-  form->Comment()->setPlainText(body);
+  form->Comment()->setPlainText(OneLineText(body));
   QTextCursor caret = form->Comment()->textCursor();
   caret.setPosition(0);
   form->Comment()->setTextCursor(caret);
   ShowInFront(form);
   if (MainForm) MainForm->SetMItems();
   return form;
+}
+
+QString OneLineText(const QString& text) {
+  QString line = text;
+  for (QChar& c : line) {
+    if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F)
+      c = QChar::ReplacementCharacter;
+  }
+  return line;
 }
 
 }  // namespace zorvelt

@@ -42,4 +42,9 @@ class TVuzoZadForm : public QWidget {
 // front of the other documents and updates the main window's menu state.
 TVuzoZadForm* CreateHoroscopeWindow(QObject* owner, const QString& title, const QString& body);
 
+// The text as one unbroken line for a text field: a carriage return would break the line there
+// and a NUL could cut it, so every control character but TAB becomes U+FFFD, which shows that
+// something stood there and keeps the rest of the text.
+QString OneLineText(const QString& text);
+
 }  // namespace zorvelt

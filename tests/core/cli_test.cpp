@@ -2,7 +2,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -102,9 +106,18 @@ class CliTest : public ::testing::Test {
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0) << ZORVELT_CLI_PATH;
     if (spawned != 0) return result;
+    // A program that hangs (on a FIFO without a writer, say) is stopped after 10 s: exit -2.
     int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+      if (waited == 1000) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        result.exitCode = -2;
+        break;
+      }
+      usleep(10'000);
+    }
+    if (result.exitCode != -2) result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = ReadAll(outPath);
     result.err = ReadAll(errPath);
     return result;
@@ -141,6 +154,12 @@ TEST_F(CliTest, ReadsDatesAndSignNamesInAnyCase) {
       {"31.4", "20.1", "Телец - Водолей", 22},
       {"21.12", "20.12", "Козерог - Стрелец", 70},
       {"ДЕВА", "скорпион", "Дева - Скорпион", 53},
+      // Only the shortest UTF-8 form of a letter is a letter: "Лев" with an overlong "Л" (three
+      // and four bytes), a surrogate, a code point beyond U+10FFFF.
+      {"1.1", "\xE0\x90\x9B\xD0\xB5\xD0\xB2", "", 0},
+      {"1.1", "\xF0\x80\x90\x9B\xD0\xB5\xD0\xB2", "", 0},
+      {"1.1", "\xED\xA0\x80\xD0\xB5\xD0\xB2", "", 0},
+      {"1.1", "\xF4\x90\x80\x80", "", 0},
   };
   for (const auto& c : cases) {
     const CliResult result = Run({c.partner1, c.partner2});
@@ -172,6 +191,9 @@ TEST_F(CliTest, AnswersHelpAndVersion) {
   const CliResult help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--check FILE"), std::string::npos);
+  const CliResult h = Run({"-h"});
+  EXPECT_EQ(h.exitCode, 0);
+  EXPECT_EQ(h.out, help.out);
 }
 
 // Bad input: one message on stderr, nothing on stdout, exit code 2.
@@ -180,6 +202,10 @@ TEST_F(CliTest, RefusesBadInputWithOneMessage) {
   std::string undefinedByte = Join(CompatibilityTexts());
   undefinedByte[10] = '\x98';
   WriteAll(dir_ / "undefined.txt", undefinedByte);
+  // Not a collection, and refused before it is read whole: a device without end, a FIFO that
+  // nobody writes, a file larger than 1 MiB.
+  ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  WriteAll(dir_ / "large.txt", std::string(1024 * 1024 + 1, '\n'));
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"Змееносец", "1.1"},
@@ -199,6 +225,10 @@ TEST_F(CliTest, RefusesBadInputWithOneMessage) {
       {"--check", dir_.string()},
       {"--check", (dir_ / "utf8.txt").string()},
       {"--check", (dir_ / "undefined.txt").string()},
+      {"--check", "/dev/zero"},
+      {"--check", (dir_ / "fifo").string()},
+      {"--check", (dir_ / "large.txt").string()},
+      {"--check", (dir_ / "missing\nzorvelt-cli: forged").string()},
       {"--version", "x"},
       {"--colour"},
   };
@@ -221,6 +251,30 @@ TEST_F(CliTest, CheckAcceptsTheShippedCollection) {
   // Both line-end conventions load alike.
   const CliResult crlf = Run({"--check", WriteCollection(CompatibilityTexts(), "\r\n")});
   EXPECT_EQ(crlf.exitCode, 0) << crlf.out;
+  // TAB is the one control character a line may hold.
+  std::vector<std::string> tab = CompatibilityTexts();
+  tab[8].insert(40, "\t");
+  const CliResult tabbed = Run({"--check", WriteCollection(tab)});
+  EXPECT_EQ(tabbed.exitCode, 0) << tabbed.out;
+  // A collection exactly 1 MiB long is read (and found wrong, not refused).
+  std::vector<std::string> padded = CompatibilityTexts();
+  const std::size_t size = Join(padded).size();
+  padded.back().append(1024 * 1024 - size, 'x');
+  const CliResult full = Run({"--check", WriteCollection(padded)});
+  EXPECT_EQ(full.exitCode, 1) << full.err;
+}
+
+// A file name that holds a newline cannot forge a FILE:LINE: line: it is quoted and escaped.
+TEST_F(CliTest, FileNamesWithControlCharactersAreQuoted) {
+  std::vector<std::string> lines = CompatibilityTexts();
+  lines.pop_back();
+  const fs::path path = dir_ / "a\nb.txt:1: forged\x1B";
+  WriteAll(path, Join(lines));
+  const CliResult result = Run({"--check", path.string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "\"" + dir_.string() + "/a\\nb.txt:1: forged\\x1B\":158: " +
+                            "the collection ends after 158 lines; it must have 159, the last one "
+                            "empty\n");
 }
 
 // Each broken copy exits with 1 and names the problem at its line (counted from 1).
@@ -262,6 +316,23 @@ TEST_F(CliTest, CheckReportsEachProblemWithItsLine) {
       {"a line added at the end",
        [](auto& lines) { lines.push_back(""); },
        {":160: the collection must end after line 159"}},
+      // Control characters cut or break a line in the program's text fields.
+      {"a carriage return inside pair 2's description",
+       [](auto& lines) { lines[8].insert(100, "\r"); },
+       {":9: holds a carriage return at column 101; a line may hold no control character but "
+        "TAB"}},
+      {"a NUL byte inside pair 14's description",
+       [](auto& lines) { lines[30].insert(60, std::string(1, '\0')); },
+       {":31: holds a NUL byte at column 61"}},
+      {"an escape sequence in the introduction",
+       [](auto& lines) { lines[0] += "\x1B[2J"; },
+       {":1: holds the control character \\x1B at column "}},
+      {"a control character quoted in another problem",
+       [](auto& lines) { lines[6] = "\x07\x01"; },
+       {":7: must be empty, found \"\\x07\\x01\""}},
+      {"a UTF-8 byte-order mark in front",
+       [](auto& lines) { lines[0].insert(0, "\xEF\xBB\xBF"); },
+       {":1: starts with a UTF-8 byte-order mark"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> lines = shipped;

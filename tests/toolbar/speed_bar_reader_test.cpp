@@ -115,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Bar("<object class=\"TSpeedbarSection\" name=\"S\"/>\n"
                        "<object class=\"TSpeedbarSection\" name=\"S\"/>\n"),
                    "bar.xml:3: duplicate component name 'S'"},
+        BrokenCase{"huge size", Bar("<property name=\"BtnHeight\">1073741823</property>\n"),
+                   "bar.xml:2: BtnHeight 1073741823 is out of range; sizes and positions are at "
+                   "most 32767"},
+        BrokenCase{"far position", Bar(kItem.arg("<property name=\"Left\">-40000</property>\n")),
+                   "bar.xml:3: Left -40000 is out of range; sizes and positions are at most 32767"},
         BrokenCase{"stray text", Bar("BtnWidth 4\n"), "bar.xml:3: unexpected text 'BtnWidth 4'"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) {
       std::string name = info.param.what;

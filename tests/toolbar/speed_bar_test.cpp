@@ -10,7 +10,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "tests/common/pinned_palette.h"
 #include "tests/toolbar/speed_bar_fixture.h"
@@ -130,6 +133,61 @@ TEST(SpeedBar, ButtonHeightGrowsTheBarButNeverShrinksIt) {
   w.bar->SetBtnHeight(50);
   EXPECT_EQ(w.bar->height(), 56);
   EXPECT_EQ(w.client->geometry(), QRect(0, 56, 700, 344)) << "the window lays out again";
+}
+
+// The sizing rule runs whenever the size is set, also to the value it has.
+TEST(SpeedBar, ButtonSizeSetAgainGrowsABarMadeTooThin) {
+  MainBarWindow w;
+  w.bar->SetHeight(30);
+  ASSERT_EQ(w.bar->height(), 30);
+  w.bar->SetBtnHeight(40);
+  EXPECT_EQ(w.bar->height(), 46);
+  EXPECT_EQ(w.client->geometry(), QRect(0, 46, 700, 354)) << "the window lays out again";
+
+  w.bar->SetAlign(alLeft);
+  w.bar->SetWidth(20);
+  w.bar->SetBtnWidth(w.bar->BtnWidth());
+  EXPECT_EQ(w.bar->width(), 46);
+}
+
+// Sizes near the integer limit are clamped to the window system's 16-bit range: the sums of the
+// sizing rule do not overflow, and the bar grows only as far as the clamped size.
+TEST(SpeedBar, HugeSizesAreClampedAndAddUpWithoutOverflow) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  MainBarWindow w;
+  w.bar->SetBtnHeight(kMax);
+  EXPECT_EQ(w.bar->BtnHeight(), 32767);
+  EXPECT_EQ(w.bar->height(), 2 * 3 + 32767);
+  EXPECT_EQ(w.Item("NewButton")->Button()->size(), QSize(40, 32767));
+
+  w.bar->SetBevelWidth(kMax);
+  w.bar->SetBorderWidth(kMax);
+  EXPECT_EQ(w.bar->BevelWidth(), 32767);
+  // Flat, with the inner bevel only: border plus one bevel.
+  EXPECT_EQ(w.bar->MinButtonOffset(), 2 * 32767);
+  w.bar->SetBtnOffsetHorz(kMax);
+  EXPECT_EQ(w.bar->BtnOffsetHorz(), 2 * 32767) << "raised to the minimum, no further";
+  w.Item("AboutButton")->SetLeft(kMax);
+  EXPECT_EQ(w.Item("AboutButton")->Left(), 32767);
+  w.bar->SetBtnWidth(std::numeric_limits<int>::min());
+  EXPECT_EQ(w.bar->BtnWidth(), -32767);
+  EXPECT_EQ(w.Item("NewButton")->Button()->width(), 0);
+}
+
+// A button far taller than its window composes only what can show: painting the window with
+// BtnHeight 1073741823 takes megabytes, not gigabytes.
+TEST(SpeedBarPaint, HugeButtonsPaintWithoutHugePictures) {
+  MainBarWindow w;
+  w.bar->SetBtnHeight(1073741823);
+  const QImage picture = w.window->grab().toImage();
+  ASSERT_FALSE(picture.isNull());
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  RecordProperty("max_rss_kb", static_cast<int>(usage.ru_maxrss));
+  EXPECT_LT(usage.ru_maxrss, 400L * 1024) << "peak resident size in KiB";
+  // The visible part is painted as usual: the wallpaper shows through the flat button.
+  const TSpeedButton* button = w.Item("NewButton")->Button();
+  EXPECT_EQ(button->DrawImage().size(), QSize(40, 400 - 3));
 }
 
 TEST(SpeedBar, SideEdgeTurnsTheBarIntoAColumnAndBack) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/address_space_limit.h"
+
 namespace zorvelt {
 namespace {
 
@@ -392,6 +394,78 @@ TEST_F(SpeedButtonTest, InactiveGlyphIsGreyedOnlyWithGrayedInactive) {
   EXPECT_EQ(Snapshot(*button).pixel(10, 10), qRgb(200, 0, 0));
 }
 
+// A glyph with an alpha channel: its pixels of alpha 0 are transparent in every look, its black
+// pixels stay black (or embossed when disabled). The glyph stands at (4, 4).
+TEST_F(SpeedButtonTest, AlphaGlyphIsTransparentWhereItsAlphaIsZero) {
+  QImage glyph(32, 32, QImage::Format_ARGB32);
+  glyph.fill(Qt::transparent);
+  for (int y = 8; y < 16; ++y)
+    for (int x = 8; x < 16; ++x) glyph.setPixel(x, y, kBlack);
+  glyph.setPixel(20, 20, 0xFFFF0000u);
+  struct Case {
+    const char* look;
+    bool flat, enabled;
+    QRgb black, red;
+  };
+  for (const Case c :
+       {Case{"up", false, true, kBlack, 0xFFFF0000u}, Case{"inactive", true, true, kBlack, kShadow},
+        Case{"disabled", false, false, kShadow, kFace}}) {
+    TSpeedButton* button = AddButton({0, 0, 40, 40});
+    button->SetFlat(c.flat);
+    button->SetEnabled(c.enabled);
+    button->SetGlyph(glyph);
+    const QImage image = Snapshot(*button);
+    EXPECT_EQ(image.pixel(4 + 8, 4 + 8), c.black) << c.look;
+    EXPECT_EQ(image.pixel(4 + 20, 4 + 20), c.red) << c.look;
+    // The transparent pixels, the bottom-left one among them, show the face.
+    for (QPoint p : {QPoint(4, 4), QPoint(4, 4 + 31), QPoint(4 + 30, 4 + 2)})
+      EXPECT_EQ(image.pixel(p), kFace) << c.look << " " << p.x() << "," << p.y();
+    delete button;
+  }
+  // A strip with an alpha channel that is opaque everywhere keeps the bottom-left rule.
+  QImage opaque(32, 32, QImage::Format_ARGB32);
+  opaque.fill(kBlack);
+  opaque.setPixel(0, 31, kWhite);
+  TSpeedButton* button = AddButton({0, 0, 40, 40});
+  button->SetGlyph(opaque);
+  EXPECT_EQ(button->ButtonGlyph().GlyphTransparentColor(), kWhite);
+  EXPECT_EQ(Snapshot(*button).pixel(4, 4 + 31), kFace);
+  EXPECT_EQ(Snapshot(*button).pixel(4, 4), kBlack);
+}
+
+// A glyph whose picture cannot be built (no memory for it) never throws out of Qt's event
+// handlers: the button paints without it, the application's error handler hears of it once,
+// and a later paint builds it.
+TEST_F(SpeedButtonTest, GlyphThatCannotBeBuiltIsReportedOnceAndTriedAgain) {
+  if (!testing::kAddressSpaceLimitWorks) GTEST_SKIP() << "no address-space cap here";
+  std::vector<QString> errors;
+  TSpeedButton::SetErrorHandler([&errors](const QString& message) { errors.push_back(message); });
+  TSpeedButton* button = AddButton({0, 0, 40, 40});
+  // Another format than the pictures are built in, so that building one allocates.
+  QImage glyph(6000, 6000, QImage::Format_RGB888);
+  glyph.fill(kBlack);
+  glyph.setPixel(0, 5999, kWhite);
+  ShowActive();
+  button->SetGlyph(glyph);
+  {
+    const testing::AddressSpaceLimit limit(64L << 20);
+    QImage image;
+    for (int paint = 0; paint < 3; ++paint) {
+      image = Snapshot(*button);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(image.pixel(20, 20), kFace) << "painted without its glyph";
+    EXPECT_EQ(image.pixel(0, 0), kHighlight) << "and with its border";
+    // The notice of a change of Enabled prepares the disabled picture, which fails too.
+    button->SetEnabled(false);
+    button->SetEnabled(true);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(errors, std::vector<QString>{QStringLiteral("Out of memory")});
+  EXPECT_EQ(Snapshot(*button).pixel(20, 20), kBlack) << "the next paint builds the glyph";
+  TSpeedButton::SetErrorHandler({});
+}
+
 TEST_F(SpeedButtonTest, PaletteChangeRebuildsTheGeneratedPictures) {
   TSpeedButton* button = AddButton({0, 0, 40, 40});
   button->SetFlat(true);
@@ -612,6 +686,46 @@ TEST_F(SpeedButtonTest, AutoRepeatClicksAfterThePauseThenAtTheInterval) {
   EXPECT_EQ(clicks.size(), released);
   button->SetAllowTimer(false);
   EXPECT_EQ(button->RepeatTimer(), nullptr);
+}
+
+// Pauses of 0 would repeat at every turn of the event loop; they are floored at 10 ms.
+TEST_F(SpeedButtonTest, HeldWithZeroPausesRepeatsAtMostEveryTenMilliseconds) {
+  TSpeedButton* button = AddButton({0, 0, 30, 30});
+  button->SetAllowTimer(true);
+  button->SetInitPause(0);
+  button->SetRepeatInterval(0);
+  int clicks = 0;
+  button->SetOnClick([&clicks](QObject*) { ++clicks; });
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::qWait(300);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+  RecordProperty("clicks", clicks);
+  // 30 repeats in 300 ms at the most, and the release's own click.
+  EXPECT_GE(clicks, 5);
+  EXPECT_LE(clicks, 31);
+  EXPECT_EQ(button->InitPause(), 0) << "the property keeps what it was given";
+}
+
+TEST_F(SpeedButtonTest, FirstRepeatNeverComesBeforeThePause) {
+  TSpeedButton* button = AddButton({0, 0, 30, 30});
+  button->SetAllowTimer(true);
+  button->SetInitPause(120);
+  button->SetRepeatInterval(1000);
+  QElapsedTimer clock;
+  qint64 first = -1;
+  button->SetOnClick([&](QObject*) {
+    if (first < 0) first = clock.elapsed();
+  });
+  // A timer that may come early does so only now and then: several presses.
+  for (int press = 0; press < 8; ++press) {
+    first = -1;
+    clock.start();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(1 + press * 7);  // start the pause at varying phases
+    QTRY_VERIFY_WITH_TIMEOUT(first >= 0, 1000);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_GE(first, 120) << "press " << press;
+  }
 }
 
 TEST_F(SpeedButtonTest, NoRepeatWhileThePointerIsOutside) {

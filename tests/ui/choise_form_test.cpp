@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/compatibility.h"
 #include "core/zodiac.h"
@@ -414,6 +416,23 @@ TEST_F(ChoiceDialogTest, SamePairAgainBringsItsWindowBackUnchanged) {
     MainForm->N17Click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A collection line with a carriage return and a NUL inside stays one line of the hidden field,
+// and the pair's window shows the whole description, with the two characters marked.
+TEST_F(ChoiceDialogTest, ControlCharactersInTheCollectionCutNoDescription) {
+  std::vector<std::string> lines = CompatibilityTexts();
+  std::string& pair2 = lines.at(8);
+  const QString before = QString::fromStdString(DecodeWindows1251(ExtractPairBody(pair2)));
+  pair2.insert(100, "\r");
+  pair2.insert(200, std::string(1, '\0'));
+  dialog_->LoadTexts(lines);
+  EXPECT_EQ(dialog_->Texts->document()->blockCount(), static_cast<int>(lines.size()));
+  ShowPairOf(QStringLiteral("Овен"), QStringLiteral("Телец"));
+  const QString shown = DocumentText(QStringLiteral("Овен - Телец"));
+  EXPECT_EQ(shown.size(), before.size() + 2);
+  EXPECT_EQ(shown.count(QChar::ReplacementCharacter), 2);
+  EXPECT_TRUE(shown.endsWith(before.right(40)));
 }
 
 TEST_F(ChoiceDialogTest, SwappedPairOpensASecondWindowWithTheSameBody) {

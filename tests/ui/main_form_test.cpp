@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +21,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "tests/common/address_space_limit.h"
 #include "toolbar/align_layout.h"
+#include "toolbar/bar_drag_cursor.h"
+#include "toolbar/speed_item.h"
 #include "toolbar/system_colors.h"
 #include "ui/application.h"
 #include "ui/vuzo_zad_form.h"
@@ -468,6 +472,48 @@ TEST_F(MainFormTest, ErrorInACommandIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(caption, ApplicationTitle());
   EXPECT_EQ(text, QStringLiteral("Close failed."));
   EXPECT_EQ(DocumentCount(), 1);
+  EXPECT_TRUE(MainForm->isVisible());
+}
+
+// A toolbar button's Cursor is a slot of the program's cursor table: a standard slot and one the
+// program fills from its resources.
+TEST_F(MainFormTest, ToolbarButtonsShowTheirCursorSlot) {
+  auto* item = MainForm->findChild<TSpeedItem*>(QStringLiteral("NewButton"));
+  ASSERT_NE(item, nullptr);
+  item->SetCursor(crHandPoint);
+  EXPECT_EQ(item->Button()->cursor().shape(), Qt::PointingHandCursor);
+  item->SetCursor(crBarDrag);
+  EXPECT_EQ(item->Button()->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(item->Button()->cursor().pixmap().toImage(), CursorAt(crBarDrag).pixmap().toImage());
+}
+
+// A toolbar glyph whose picture cannot be built (no memory for it) reaches the application's
+// error box once, however often the button paints meanwhile; the program goes on.
+TEST_F(MainFormTest, ToolbarGlyphThatCannotBeBuiltIsReportedInTheErrorBoxOnce) {
+  if (!testing::kAddressSpaceLimitWorks) GTEST_SKIP() << "no address-space cap here";
+  auto* item = MainForm->findChild<TSpeedItem*>(QStringLiteral("NewButton"));
+  ASSERT_NE(item, nullptr);
+  // Another format than the pictures are built in, so that building one allocates.
+  QImage glyph(6000, 6000, QImage::Format_RGB888);
+  glyph.fill(Qt::black);
+  QStringList boxes;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+      box->accept();
+    }
+  });
+  answer.start(20);
+  {
+    const testing::AddressSpaceLimit limit(64L << 20);
+    item->SetGlyph(glyph);
+    for (int paint = 0; paint < 3; ++paint) {
+      item->Button()->repaint();
+      QTest::qWait(100);
+    }
+  }
+  EXPECT_EQ(boxes, QStringList{ApplicationTitle() + QStringLiteral(": Out of memory.")});
   EXPECT_TRUE(MainForm->isVisible());
 }
 

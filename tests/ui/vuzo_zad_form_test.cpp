@@ -71,6 +71,20 @@ TEST_F(HoroscopeWindowTest, CreationFillsTheWindowAndEnablesTheDocumentCommands)
   EXPECT_EQ(form->Comment()->horizontalScrollBar()->maximum(), 0);
 }
 
+// A description with control characters stays one paragraph with all its text: a carriage
+// return would break it and a NUL could cut it; they show as U+FFFD, TAB stays.
+TEST_F(HoroscopeWindowTest, ControlCharactersNeitherBreakNorCutTheDescription) {
+  const QString body = QStringLiteral("Начало.\rПосле возврата.") + QChar(0) +
+                       QStringLiteral("После нуля.\tКонец.\x1B");
+  TVuzoZadForm* form = CreateHoroscopeWindow(MainForm, QStringLiteral("Овен - Рыбы"), body);
+  QString expected = body;
+  expected[7] = QChar::ReplacementCharacter;
+  expected[23] = QChar::ReplacementCharacter;
+  expected[expected.size() - 1] = QChar::ReplacementCharacter;
+  EXPECT_EQ(form->Comment()->toPlainText(), expected);
+  EXPECT_EQ(form->Comment()->document()->blockCount(), 1);
+}
+
 TEST_F(HoroscopeWindowTest, TypingChangesNothingButTextCanBeCopied) {
   TVuzoZadForm* form =
       CreateHoroscopeWindow(MainForm, QStringLiteral("Рак - Рак"), QStringLiteral("Текст"));

@@ -1,7 +1,8 @@
 // The speed bar's layout-description reader, then painting of what it read, as the main window
 // does it: the bar in a window laid out by alignment above a client area. Any description gives
 // either a bar or the reader's error "file:line: message" naming a line of the description; it
-// never crashes, leaks, or lays out a control whose off-screen image would take a gigabyte.
+// never crashes, leaks, or makes an image of a gigabyte or more: painting composes off screen,
+// and under AddressSanitizer any single allocation above 1023 MiB is a crash here.
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
@@ -20,24 +21,25 @@
 #include "toolbar/speed_bar.h"
 #include "toolbar/speed_bar_reader.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORVELT_FUZZ_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORVELT_FUZZ_ASAN 1
+#endif
+
+#ifdef ZORVELT_FUZZ_ASAN
+// Read before the environment's ASAN_OPTIONS, which leave this one alone.
+extern "C" const char* __asan_default_options() {
+  return "max_allocation_size_mb=1023";
+}
+#endif
+
 namespace {
 
 using zorvelt::fuzz::Fail;
-
-// Painting composes each control off screen in an image of its size, four bytes a pixel.
-constexpr qint64 kImageLimit = qint64{1} << 30;
-
-void CheckImageSizes(const QWidget& window) {
-  for (const QWidget* control : window.findChildren<QWidget*>()) {
-    const qint64 bytes = qint64{control->width()} * control->height() * 4;
-    if (bytes >= kImageLimit) {
-      Fail(std::string(control->metaObject()->className()) + " '" +
-           control->objectName().toStdString() + "' is " + std::to_string(control->width()) +
-           " x " + std::to_string(control->height()) + ": an image of " + std::to_string(bytes) +
-           " bytes");
-    }
-  }
-}
 
 void CheckError(const std::string& message, const QByteArray& description) {
   static const QRegularExpression kForm(QStringLiteral("^fuzz\\.xml:(\\d+): \\S"));
@@ -83,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   layout->AddControl(new QWidget(&window), zorvelt::alClient);
   window.resize(700, 400);
   layout->setGeometry(QRect(0, 0, 700, 400));
-  CheckImageSizes(window);
   QImage canvas(window.size(), QImage::Format_RGB32);
   window.render(&canvas);
   return 0;

@@ -21,16 +21,7 @@
 #include "toolbar/speed_bar.h"
 #include "toolbar/speed_bar_reader.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZORVELT_FUZZ_ASAN 1
-#endif
-#endif
 #if defined(__SANITIZE_ADDRESS__)
-#define ZORVELT_FUZZ_ASAN 1
-#endif
-
-#ifdef ZORVELT_FUZZ_ASAN
 // Read before the environment's ASAN_OPTIONS, which leave this one alone.
 extern "C" const char* __asan_default_options() {
   return "max_allocation_size_mb=1023";

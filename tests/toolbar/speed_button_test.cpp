@@ -304,7 +304,7 @@ TEST_F(SpeedButtonTest, LatchedFaceIsTheSharedCheckerPattern) {
 }
 
 TEST(SpeedButtonPattern, CheckerHasTheSecondColourWhereXPlusYIsEven) {
-  const QImage pattern = TSpeedButton::MakeCheckerPattern(clBtnFace, clWhite);
+  const QImage pattern = MakeCheckerPattern(clBtnFace, clWhite);
   ASSERT_EQ(pattern.size(), QSize(8, 8));
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) EXPECT_EQ(pattern.pixel(x, y), (x + y) % 2 ? kFace : kWhite);

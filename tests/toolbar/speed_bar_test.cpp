@@ -16,7 +16,7 @@
 #include <sys/resource.h>
 
 #include "tests/common/pinned_palette.h"
-#include "tests/toolbar/speed_bar_fixture.h"
+#include "tests/common/speed_bar_fixture.h"
 #include "toolbar/speed_item.h"
 #include "toolbar/speedbar_button.h"
 #include "toolbar/speedbar_error.h"
@@ -25,13 +25,8 @@
 namespace zorvelt {
 namespace {
 
+using testing::ButtonPositions;
 using testing::MainBarWindow;
-
-std::vector<QPoint> ButtonPositions(const TSpeedBar& bar) {
-  std::vector<QPoint> positions;
-  bar.ForEachItem([&](TSpeedItem* item) { positions.emplace_back(item->Left(), item->Top()); });
-  return positions;
-}
 
 // A bar in a plain window (no layout) with one section of visible items at the given places.
 struct LooseBar {

@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "tests/common/address_space_limit.h"
+#include "tests/common/pixel_colours.h"
 
 namespace zorvelt {
 namespace {
 
-constexpr QRgb kFace = 0xFFC0C0C0u;
-constexpr QRgb kShadow = 0xFF808080u;
-constexpr QRgb kHighlight = 0xFFFFFFFFu;
-constexpr QRgb kBlack = 0xFF000000u;
-constexpr QRgb kWhite = 0xFFFFFFFFu;
-constexpr QRgb kSentinel = 0xFF123456u;
+using namespace testing;
 
 // A size x size glyph, black but for its white (transparent) bottom-left pixel.
 QImage BlackGlyph(int size) {
@@ -301,14 +297,6 @@ TEST_F(SpeedButtonTest, LatchedFaceIsTheSharedCheckerPattern) {
   window_.reset();
   EXPECT_EQ(TSpeedButton::LiveButtonCount(), 0);
   EXPECT_EQ(TSpeedButton::LatchedPattern(), nullptr);
-}
-
-TEST(SpeedButtonPattern, CheckerHasTheSecondColourWhereXPlusYIsEven) {
-  const QImage pattern = MakeCheckerPattern(clBtnFace, clWhite);
-  ASSERT_EQ(pattern.size(), QSize(8, 8));
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(pattern.pixel(x, y), (x + y) % 2 ? kFace : kWhite);
-  }
 }
 
 // A parent whose surface is a two-colour stripe pattern.

@@ -213,13 +213,19 @@ TEST(SpeedButtonTransparent, UsesTheParentSurfaceWhenTheParentOffersIt) {
   ExpectParentAndSiblingShowThrough<StripedSurfaceParent>();
 }
 
-TEST_F(SpeedButtonTest, InactiveGlyphIsGreyedOnlyWithGrayedInactive) {
-  TSpeedButton* button = AddButton({0, 0, 40, 40});
-  button->SetFlat(true);
+// A 32 x 32 dark red glyph with its white (transparent) bottom-left pixel: greyed, it becomes the
+// button shadow colour.
+QImage RedGlyph() {
   QImage glyph(32, 32, QImage::Format_RGB32);
   glyph.fill(qRgb(200, 0, 0));
   glyph.setPixel(0, 31, kWhite);
-  button->SetGlyph(glyph);
+  return glyph;
+}
+
+TEST_F(SpeedButtonTest, InactiveGlyphIsGreyedOnlyWithGrayedInactive) {
+  TSpeedButton* button = AddButton({0, 0, 40, 40});
+  button->SetFlat(true);
+  button->SetGlyph(RedGlyph());
   EXPECT_EQ(Snapshot(*button).pixel(10, 10), kShadow);
   button->SetGrayedInactive(false);
   EXPECT_EQ(Snapshot(*button).pixel(10, 10), qRgb(200, 0, 0));
@@ -300,10 +306,7 @@ TEST_F(SpeedButtonTest, GlyphThatCannotBeBuiltIsReportedOnceAndTriedAgain) {
 TEST_F(SpeedButtonTest, PaletteChangeRebuildsTheGeneratedPictures) {
   TSpeedButton* button = AddButton({0, 0, 40, 40});
   button->SetFlat(true);
-  QImage glyph(32, 32, QImage::Format_RGB32);
-  glyph.fill(qRgb(200, 0, 0));
-  glyph.setPixel(0, 31, kWhite);
-  button->SetGlyph(glyph);
+  button->SetGlyph(RedGlyph());
   EXPECT_EQ(Snapshot(*button).pixel(10, 10), kShadow);
   const QPalette pinned = QApplication::palette();
   QPalette other = pinned;

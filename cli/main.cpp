@@ -105,10 +105,7 @@ ZodiacSign PartnerSign(std::string_view text) {
 
 // Title and description of a pair, exactly as the horoscope window shows them.
 void PrintPair(ZodiacSign sign1, ZodiacSign sign2) {
-  const std::vector<std::string>& lines = CompatibilityTexts();
-  const std::size_t line = FindPairLine(lines, MakePairKey(MakePairNumber(sign1, sign2)));
-  // One past the last line stands for an empty text.
-  const std::string body = line < lines.size() ? ExtractPairBody(lines[line]) : std::string();
+  const std::string body = PairDescription(CompatibilityTexts(), MakePairNumber(sign1, sign2));
   WriteText(stdout, MakePairTitle(SignNames()[sign1], SignNames()[sign2]) + "\n" +
                         DecodeWindows1251(body) + "\n");
 }

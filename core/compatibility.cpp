@@ -137,6 +137,12 @@ std::string ExtractPairBody(std::string_view line) {
   return std::string(rest);
 }
 
+std::string PairDescription(const std::vector<std::string>& lines, int pairNumber) {
+  const std::size_t line = FindPairLine(lines, MakePairKey(pairNumber));
+  // One past the last line stands for an empty text.
+  return line < lines.size() ? ExtractPairBody(lines[line]) : std::string();
+}
+
 const std::vector<std::string>& CompatibilityTexts() {
   static const std::vector<std::string> kLines = SplitCollectionLines(
       std::string_view(reinterpret_cast<const char*>(kCompatibilityData), kCompatibilityDataSize));

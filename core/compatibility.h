@@ -19,6 +19,9 @@ std::string MakePairKey(int pairNumber);  // "n "
 // Index of the first line holding key; lines.size() when no line does.
 std::size_t FindPairLine(const std::vector<std::string>& lines, std::string_view key);
 std::string ExtractPairBody(std::string_view line);
+// The description of pair pairNumber in the collection's lines: the body of the first line
+// holding its key, empty when no line does. The lines may be in any encoding that keeps ASCII.
+std::string PairDescription(const std::vector<std::string>& lines, int pairNumber);
 const std::vector<std::string>& CompatibilityTexts();  // the shipped collection, Windows-1251 lines
 std::string DecodeWindows1251(std::string_view bytes);  // to UTF-8
 // A collection's bytes as lines: each line ends at "\n" (a "\r" before it is dropped, so both

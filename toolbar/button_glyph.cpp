@@ -9,18 +9,7 @@ namespace zorvelt {
 namespace {
 
 constexpr QRgb kFuchsia = 0xFFFF00FFu;
-constexpr QRgb kBlack = 0xFF000000u;
 constexpr QRgb kWhite = 0xFFFFFFFFu;
-constexpr QRgb kNavy = 0xFF000080u;
-
-// Colours are compared as RGB; alpha carries no meaning for glyph pixels.
-constexpr QRgb Opaque(QRgb colour) {
-  return colour | 0xFF000000u;
-}
-
-QRgb Resolved(TColor colour) {
-  return Opaque(ResolveColor(colour).rgb());
-}
 
 // True when the bitmap carries its own transparency: an alpha channel that is not opaque
 // everywhere. Such a glyph's transparent pixels are those of alpha 0, whatever their colour.
@@ -42,24 +31,6 @@ QRgb BitmapTransparentColor(const QImage& bitmap) {
   if (bitmap.depth() == 1) return kWhite;
   if (HasTransparentPixels(bitmap)) return kAlphaTransparent;
   return Opaque(bitmap.pixel(0, bitmap.height() - 1));
-}
-
-// An image with the key colour as alpha 0 and every other pixel opaque, so that drawing it
-// with SourceOver leaves the destination unchanged exactly at the key pixels. With the key
-// kAlphaTransparent the image's own alpha decides instead.
-QImage MaskedImage(const QImage& bitmap, QRgb key) {
-  // Premultiplied, the format QPainter draws without converting; with alpha only 0 or 255 the
-  // colour values are those of the bitmap.
-  QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  if (key == kAlphaTransparent) return masked;
-  key = Opaque(key);
-  for (int y = 0; y < masked.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-    for (int x = 0; x < masked.width(); ++x) {
-      line[x] = Opaque(line[x]) == key ? 0u : Opaque(line[x]);
-    }
-  }
-  return masked;
 }
 
 int TextFlags(bool word_wrap) {
@@ -138,17 +109,8 @@ QImage TButtonGlyph::BuildImage(TButtonLook look) const {
       return MakeEmbossedImage(source_bitmap_);
     case lkInactive: {
       if (num_glyphs_ == kMaxGlyphCells) return CellCopy(cell);
-      QImage image = CellCopy(0);
       // The one picture made pixel by pixel, once per cache fill.
-      for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-          // The colour is greyed; the pixel's alpha stays.
-          line[x] = (GreyPixel(line[x], glyph_transparent_color_) & 0x00FFFFFFu) |
-                    (line[x] & 0xFF000000u);
-        }
-      }
-      return image;
+      return MakeGreyedImage(CellCopy(0), glyph_transparent_color_);
     }
   }
   return {};
@@ -171,7 +133,7 @@ int TButtonGlyph::CellImage(TButtonLook look) {
 
 QRgb TButtonGlyph::TransparentColorFor(TButtonLook look) const {
   // The embossed picture has the face colour wherever the glyph was not black.
-  if (look == lkDisabled && num_glyphs_ == 1) return Resolved(clBtnFace);
+  if (look == lkDisabled && num_glyphs_ == 1) return ResolvedRgb(clBtnFace);
   return glyph_transparent_color_;
 }
 
@@ -331,67 +293,6 @@ QRect TButtonGlyph::PaintButtonContent(QPainter& canvas, const QRect& client,
     }
   }
   return placed.caption_rect;
-}
-
-void PaintFrame3D(QPainter& canvas, QRect& rect, TColor first, TColor second) {
-  const int w = rect.width();
-  const int h = rect.height();
-  if (w > 0 && h > 0) {
-    const QColor c1 = ResolveColor(first);
-    const QColor c2 = ResolveColor(second);
-    const int l = rect.x();
-    const int t = rect.y();
-    // The second colour owns the top-right and bottom-left corners.
-    canvas.fillRect(l, t, w - 1, 1, c1);
-    canvas.fillRect(l, t, 1, h - 1, c1);
-    canvas.fillRect(l + w - 1, t, 1, h, c2);
-    canvas.fillRect(l, t + h - 1, w, 1, c2);
-  }
-  rect.adjust(1, 1, -1, -1);
-}
-
-void DrawTransparent(QPainter& canvas, int x, int y, const QImage& bitmap, TColor colour) {
-  if (bitmap.isNull()) return;
-  canvas.drawImage(x, y, MaskedImage(bitmap, Resolved(colour)));
-}
-
-QImage MakeEmbossedImage(const QImage& source) {
-  const int w = source.width();
-  const int h = source.height();
-  QImage result(w, h, QImage::Format_RGB32);
-  if (result.isNull() && w > 0 && h > 0) throw std::bad_alloc();
-  const QRgb face = Resolved(clBtnFace);
-  const QRgb highlight = Resolved(clBtnHighlight);
-  const QRgb shadow = Resolved(clBtnShadow);
-  result.fill(face);
-  // The mask: the source's black pixels (a two-colour source's 0 bits).
-  const bool two_colour = source.depth() == 1;
-  const auto masked = [&](int x, int y) {
-    if (two_colour) return source.pixelIndex(x, y) == 0;
-    // A pixel of alpha 0 is transparent, not black.
-    const QRgb pixel = source.pixel(x, y);
-    return qAlpha(pixel) != 0 && Opaque(pixel) == kBlack;
-  };
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (!masked(x, y)) continue;
-      if (x + 1 < w && y + 1 < h) result.setPixel(x + 1, y + 1, highlight);
-    }
-  }
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (masked(x, y)) result.setPixel(x, y, shadow);
-    }
-  }
-  return result;
-}
-
-QRgb GreyPixel(QRgb colour, QRgb transparent_colour) {
-  colour = Opaque(colour);
-  if (colour == kBlack || colour == kWhite || colour == Opaque(transparent_colour)) return colour;
-  if (colour == kNavy) return kBlack;
-  if (qRed(colour) + qGreen(colour) + qBlue(colour) > 384) return Resolved(clBtnFace);
-  return Resolved(clBtnShadow);
 }
 
 }  // namespace zorvelt

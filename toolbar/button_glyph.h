@@ -3,8 +3,6 @@
 // cell for them), caches those pictures, and lays out and paints glyph, caption and drop-down
 // mark inside a rectangle. It knows nothing of mouse state or of the button's face and border;
 // the button tells it which look to paint.
-//
-// The free drawing primitives used by the button's face live here too.
 #pragma once
 
 #include <QFont>
@@ -19,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "toolbar/paint_primitives.h"
 #include "toolbar/system_colors.h"
 
 class QPainter;
@@ -46,9 +45,6 @@ using TButtonLayout = TButtonLayoutEnum::TButtonLayout;
 using enum TButtonLayoutEnum::TButtonLayout;
 
 inline constexpr int kLookCount = 5;
-// The transparent colour of a glyph whose own alpha channel makes some pixels transparent: its
-// pixels of alpha 0 are left out, whatever their colour.
-inline constexpr QRgb kAlphaTransparent = 0x00000000u;
 // A glyph strip holds at most this many cells.
 inline constexpr int kMaxGlyphCells = 5;
 // Captions are measured and drawn by their first this many characters.
@@ -147,19 +143,5 @@ class TButtonGlyph {
   bool word_wrap_ = false;
   std::function<void(TButtonGlyph*)> on_change_;
 };
-
-// One-pixel frame just inside rect: top row (less its rightmost pixel) and left column (less its
-// bottom pixel) in first, right column and bottom row in second; then rect shrinks by one pixel
-// on every side.
-void PaintFrame3D(QPainter& canvas, QRect& rect, TColor first, TColor second);
-// Draws the bitmap at (x, y) at its natural size; its pixels equal to colour (system colours
-// resolved) leave the destination unchanged.
-void DrawTransparent(QPainter& canvas, int x, int y, const QImage& bitmap, TColor colour);
-// The disabled picture of a one-cell glyph: button face everywhere, the glyph's black pixels in
-// the shadow colour with a highlight copy one pixel right and below.
-QImage MakeEmbossedImage(const QImage& source);
-// The inactive colour of one glyph pixel: black, white and the transparent colour stay, navy
-// becomes black, light colours the button face and dark ones the button shadow.
-QRgb GreyPixel(QRgb colour, QRgb transparent_colour);
 
 }  // namespace zorvelt

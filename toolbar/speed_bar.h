@@ -6,6 +6,10 @@
 //
 // The parent lays out its children with a TAlignLayout; the bar works without one too (it then
 // only stores its alignment), which is how it is tested in isolation.
+//
+// The class is written in three files: speed_bar.cpp (properties, orientation, sections and
+// items, reading a description), speed_bar_face.cpp (composing and painting the face) and
+// speed_bar_drag.cpp (dragging the bar to another edge).
 #pragma once
 
 #include <QFlags>

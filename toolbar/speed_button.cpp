@@ -1,12 +1,8 @@
 #include "toolbar/speed_button.h"
 
 #include <QApplication>
-#include <QBrush>
-#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QToolTip>
@@ -26,23 +22,8 @@ std::unique_ptr<QImage> latched_pattern;
 TSpeedButton::TCursorResolver cursor_resolver;
 TSpeedButton::TErrorHandler error_handler;
 
-// The shortest pause between repeats: the window system's timer floor. A pause of 0 would
-// repeat at every turn of the event loop and flood the program with clicks.
-constexpr int kMinRepeatDelayMs = 10;
 // The largest coordinate and size a button takes, in pixels.
 constexpr int kMaxButtonMetric = 32767;
-
-int RepeatDelay(quint16 value) {
-  return std::max<int>(value, kMinRepeatDelayMs);
-}
-
-const QImage& SharedLatchedPattern() {
-  if (!latched_pattern) {
-    latched_pattern =
-        std::make_unique<QImage>(TSpeedButton::MakeCheckerPattern(clBtnFace, clWhite));
-  }
-  return *latched_pattern;
-}
 
 }  // namespace
 
@@ -278,52 +259,6 @@ void TSpeedButton::SetBounds(int left, int top, int width, int height) {
 
 // --- Operations -------------------------------------------------------------------------------
 
-void TSpeedButton::Click() {
-  if (on_click_) on_click_(this);
-}
-
-void TSpeedButton::UpdateMouseInControl() {
-  const bool value =
-      isEnabled() && QApplication::widgetAt(QCursor::pos()) == this && ApplicationIsActive();
-  SetMouseInControl(value, /*repaint_now=*/value);
-}
-
-void TSpeedButton::SetMouseInControl(bool value, bool repaint_now) {
-  if (mouse_in_control_ == value) return;
-  mouse_in_control_ = value;
-  // Hover changes only show on flat buttons.
-  if (!flat_) return;
-  if (repaint_now) {
-    repaint();
-  } else {
-    update();
-  }
-}
-
-void TSpeedButton::NotifyGroup() {
-  if (group_index_ == 0 || parentWidget() == nullptr) return;
-  const QObjectList siblings = parentWidget()->children();
-  for (QObject* sibling : siblings) {
-    if (auto* button = qobject_cast<TSpeedButton*>(sibling)) {
-      button->ButtonPressedNotice(group_index_, this);
-    }
-  }
-}
-
-void TSpeedButton::ButtonPressedNotice(int group_index, TSpeedButton* sender) {
-  if (group_index != group_index_ || parentWidget() == nullptr || sender == nullptr ||
-      sender == this) {
-    return;
-  }
-  if (sender->down_ && down_) {
-    // Directly, not through SetDown: no notice back, no click.
-    down_ = false;
-    look_ = lkUp;
-    update();
-  }
-  allow_all_up_ = sender->allow_all_up_;
-}
-
 QChar TSpeedButton::AcceleratorChar() const {
   const qsizetype amp = caption_.indexOf(QLatin1Char('&'));
   if (amp < 0 || amp + 1 >= caption_.size()) return {};
@@ -335,46 +270,6 @@ bool TSpeedButton::DialogChar(QChar ch) {
   if (accel.isNull() || accel.toUpper() != ch.toUpper() || !isEnabled()) return false;
   Click();
   return true;
-}
-
-bool TSpeedButton::PopupDropDownMenu(const QPoint& client_point) {
-  QMenu* menu = drop_down_menu_;
-  if (menu == nullptr) return false;
-  const QVariant auto_popup = menu->property("AutoPopup");
-  if (auto_popup.isValid() && !auto_popup.toBool()) return false;
-  // Cancel any explicit mouse grab of the window; the menu takes the mouse while it is open.
-  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  menu->setProperty("PopupComponent", QVariant::fromValue<QObject*>(this));
-  // A click on this button closes the menu; Qt need not replay it to the button (where Qt
-  // replays it anyway, the press handler drops it).
-  menu->setNoReplayFor(this);
-  menu->exec(mapToGlobal(client_point));
-  return true;
-}
-
-bool TSpeedButton::Inside(int x, int y) const {
-  return x >= 0 && x < width() && y >= 0 && y <= height();
-}
-
-void TSpeedButton::FinishPress(Qt::MouseButton button, int x, int y) {
-  if (pressing_ && button == Qt::LeftButton) {
-    pressing_ = false;
-    look_ = lkUp;
-    const bool inside = Inside(x, y);
-    if (group_index_ == 0) {
-      repaint();
-    } else if (inside) {
-      SetDown(!down_);
-      // Refused (a latched button without AllowAllUp) or latched: it shows latched.
-      if (down_) look_ = lkLatched;
-      update();
-    } else {
-      if (down_) look_ = lkLatched;
-      repaint();
-    }
-    if (inside && !menu_tracking_) Click();
-  }
-  UpdateMouseInControl();
 }
 
 void TSpeedButton::Loaded() {
@@ -450,137 +345,7 @@ void TSpeedButton::ApplyCursor() {
   }
 }
 
-void TSpeedButton::RepeatTimerTick() {
-  repeat_timer_->setInterval(RepeatDelay(repeat_interval_));
-  // Pressing stands for holding the mouse: the button keeps the implicit grab of its press.
-  if (look_ != lkPressed || !pressing_ || !isEnabled()) return;
-  try {
-    Click();
-  } catch (...) {
-    if (repeat_timer_ != nullptr) repeat_timer_->stop();
-    throw;
-  }
-}
-
-// --- Mouse hooks ------------------------------------------------------------------------------
-
-void TSpeedButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-  if (menu_tracking_) return;
-  if (on_mouse_down_) on_mouse_down_(this, button, shift, x, y);
-  if (!mouse_in_control_ && isEnabled()) {
-    mouse_in_control_ = true;
-    repaint();
-  }
-  if (button != Qt::LeftButton || !isEnabled()) return;
-  if (!down_) {
-    look_ = lkPressed;
-    repaint();
-  }
-  pressing_ = true;
-  menu_tracking_ = true;
-  bool menu_shown = false;
-  try {
-    menu_shown = PopupDropDownMenu(QPoint(-1, height()));
-    // No click: MenuTracking is still set.
-    if (menu_shown) FinishPress(button, x, y);
-  } catch (...) {
-    menu_tracking_ = false;
-    throw;
-  }
-  menu_tracking_ = false;
-  if (menu_shown) {
-    // The click that closed the menu comes back as a queued press on this button; drop it
-    // when it arrives before the events queued from now on.
-    discard_replayed_press_ = true;
-    QTimer::singleShot(0, this, [this] { discard_replayed_press_ = false; });
-  }
-  if (allow_timer_) {
-    if (repeat_timer_ == nullptr) {
-      repeat_timer_ = new QTimer(this);
-      // A coarse timer may fire up to 5% early; the first repeat must not come before InitPause.
-      repeat_timer_->setTimerType(Qt::PreciseTimer);
-      connect(repeat_timer_, &QTimer::timeout, this, &TSpeedButton::RepeatTimerTick);
-    }
-    repeat_timer_->setInterval(RepeatDelay(init_pause_));
-    repeat_timer_->start();
-  }
-}
-
-void TSpeedButton::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
-  if (on_mouse_move_) on_mouse_move_(this, shift, x, y);
-  if (!pressing_) return;
-  TButtonLook look = lkUp;
-  if (down_) {
-    look = lkLatched;
-  } else if (Inside(x, y)) {
-    look = lkPressed;
-  }
-  if (look == look_) return;
-  look_ = look;
-  repaint();
-}
-
-void TSpeedButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-  if (on_mouse_up_) on_mouse_up_(this, button, shift, x, y);
-  FinishPress(button, x, y);
-  if (repeat_timer_ != nullptr) repeat_timer_->stop();
-}
-
 // --- Qt events --------------------------------------------------------------------------------
-
-void TSpeedButton::mousePressEvent(QMouseEvent* event) {
-  event->accept();
-  const QPoint p = event->position().toPoint();
-  if (discard_replayed_press_ && event->button() == Qt::LeftButton && Inside(p.x(), p.y())) {
-    discard_replayed_press_ = false;
-    return;
-  }
-  MouseDown(event->button(), event->modifiers(), p.x(), p.y());
-  if (event->button() == Qt::RightButton) UpdateMouseInControl();
-}
-
-void TSpeedButton::mouseDoubleClickEvent(QMouseEvent* event) {
-  event->accept();
-  if (menu_tracking_) return;
-  const QPoint p = event->position().toPoint();
-  if (discard_replayed_press_ && event->button() == Qt::LeftButton && Inside(p.x(), p.y())) {
-    discard_replayed_press_ = false;
-    return;
-  }
-  MouseDown(event->button(), event->modifiers(), p.x(), p.y());
-  if (event->button() == Qt::LeftButton) {
-    if (down_ && on_dbl_click_) on_dbl_click_(this);
-  } else if (event->button() == Qt::RightButton) {
-    UpdateMouseInControl();
-  }
-}
-
-void TSpeedButton::mouseMoveEvent(QMouseEvent* event) {
-  event->accept();
-  const QPoint p = event->position().toPoint();
-  MouseMove(event->modifiers(), p.x(), p.y());
-}
-
-void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  const QPoint p = event->position().toPoint();
-  MouseUp(event->button(), event->modifiers(), p.x(), p.y());
-  if (event->button() == Qt::RightButton) UpdateMouseInControl();
-}
-
-void TSpeedButton::enterEvent(QEnterEvent* event) {
-  QWidget::enterEvent(event);
-  if (!mouse_in_control_ && isEnabled() && ApplicationIsActive()) {
-    SetMouseInControl(true, /*repaint_now=*/true);
-  }
-}
-
-void TSpeedButton::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  if (mouse_in_control_ && isEnabled() && !pressing_) {
-    SetMouseInControl(false, /*repaint_now=*/false);
-  }
-}
 
 void TSpeedButton::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
@@ -641,187 +406,6 @@ bool TSpeedButton::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void TSpeedButton::paintEvent(QPaintEvent* event) {
-  event_rect_ = event->rect() & rect();
-  QPainter painter(this);
-  Paint(painter);
-  event_rect_ = QRect();
-}
-
-// --- Painting ---------------------------------------------------------------------------------
-
-void TSpeedButton::Paint(QPainter& canvas) {
-  if (!isEnabled()) {
-    look_ = lkDisabled;
-    pressing_ = false;
-  } else if (look_ == lkDisabled) {
-    look_ = down_ && group_index_ != 0 ? lkLatched : lkUp;
-  }
-  const TButtonLook face_look = flat_ && !mouse_in_control_ ? lkInactive : look_;
-  if (width() <= 0 || height() <= 0) return;
-  const QPalette palette = QGuiApplication::palette();
-  if (palette.cacheKey() != palette_key_) {
-    if (palette_key_ != 0) SystemColorsChanged();
-    palette_key_ = palette.cacheKey();
-  }
-
-  // Only the part that can show on screen is composed, and whatever a paint event asks for
-  // beyond it (rendering the button on its own): a button far larger than its window needs no
-  // picture of its whole size.
-  const QRect area = ComposeArea() | event_rect_;
-  if (area.isEmpty()) return;
-  QRect rect(0, 0, width(), height());
-  if (draw_image_.size() != area.size()) draw_image_ = QImage(area.size(), QImage::Format_RGB32);
-  // Without memory for the picture nothing is painted this time.
-  if (draw_image_.isNull()) return;
-  QPainter image(&draw_image_);
-  image.translate(-area.topLeft());
-  // A parent surface covers the face fill wherever the button lies inside the parent.
-  const bool covered = transparent_ && dynamic_cast<TParentSurface*>(parentWidget()) != nullptr &&
-                       parentWidget()->rect().contains(geometry());
-  if (!covered) image.fillRect(rect, ResolveColor(clBtnFace, palette));
-  if (transparent_) PaintParentBackground(image);
-  // The caption in the button font and the default font colour. Only a caption needs them, and
-  // setting them costs a good part of a frame.
-  if (!caption_.isEmpty()) {
-    image.setFont(font());
-    image.setPen(ResolveColor(clWindowText, palette));
-  }
-  // Border before content: the content rectangle is what the border leaves.
-  if (face_look != lkInactive || look_ == lkLatched) {
-    PaintButtonBorder(image, rect, look_ == lkPressed || look_ == lkLatched, style_, flat_);
-  }
-  if (look_ == lkPressed || look_ == lkLatched) rect.translate(1, 1);
-  if (look_ == lkLatched && !flat_) {
-    // The pattern repeats from the image's top-left corner, whatever the rectangle.
-    image.fillRect(rect.adjusted(0, 0, -1, -1), QBrush(SharedLatchedPattern()));
-  }
-  TButtonLook glyph_look = look_;
-  if (look_ == lkDisabled) {
-    glyph_look = lkDisabled;
-  } else if (grayed_inactive_) {
-    glyph_look = face_look;
-  }
-  const bool mark = mark_drop_down_ && drop_down_menu_ != nullptr;
-  // The glyph is painted first; when its picture cannot be built, the button paints the rest
-  // without it, and the next paint tries again.
-  bool glyph_failed = false;
-  try {
-    button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_, mark,
-                                      glyph_look);
-    if (button_glyph_->GlyphPresent()) glyph_error_reported_ = false;
-  } catch (const std::exception& error) {
-    ReportGlyphError(&error);
-    glyph_failed = true;
-  } catch (...) {
-    ReportGlyphError(nullptr);
-    glyph_failed = true;
-  }
-  if (glyph_failed) {
-    button_glyph_->PaintButtonContent(image, rect, caption_, layout_, margin_, spacing_, mark,
-                                      glyph_look, /*draw_glyph=*/false);
-  }
-  image.end();
-  canvas.drawImage(area.topLeft(), draw_image_);
-}
-
-QRect TSpeedButton::ComposeArea() const {
-  QRect area = rect();
-  // This button's top-left corner in the coordinates of the ancestor looked at.
-  QPoint offset;
-  const QWidget* child = this;
-  for (const QWidget* ancestor = parentWidget(); ancestor != nullptr && !child->isWindow();
-       ancestor = ancestor->parentWidget()) {
-    offset += child->pos();
-    area &= ancestor->rect().translated(-offset);
-    child = ancestor;
-  }
-  return area;
-}
-
-void TSpeedButton::PaintButtonBorder(QPainter& canvas, QRect& rect, bool down, TButtonStyle style,
-                                     bool flat) {
-  // bsAutoDetect: every window system this program runs on has the newer look.
-  const bool new_style = style != bsWin31;
-  if (!down) {
-    if (new_style && flat) {
-      PaintFrame3D(canvas, rect, clBtnHighlight, clBtnShadow);
-    } else if (new_style) {
-      PaintFrame3D(canvas, rect, clBtnHighlight, clWindowFrame);
-      PaintFrame3D(canvas, rect, clBtnFace, clBtnShadow);
-    } else if (flat) {
-      PaintFrame3D(canvas, rect, clBtnHighlight, clWindowFrame);
-    } else {
-      PaintFrame3D(canvas, rect, clWindowFrame, clWindowFrame);
-      PaintFrame3D(canvas, rect, clBtnHighlight, clBtnShadow);
-    }
-  } else {
-    if (flat) {
-      PaintFrame3D(canvas, rect, clWindowFrame, clBtnHighlight);
-    } else if (new_style) {
-      PaintFrame3D(canvas, rect, clWindowFrame, clBtnHighlight);
-      PaintFrame3D(canvas, rect, clBtnShadow, clBtnFace);
-    } else {
-      PaintFrame3D(canvas, rect, clWindowFrame, clWindowFrame);
-      // The old pressed face: a shadow line along the left column and the top row.
-      const QColor shadow = ResolveColor(clBtnShadow);
-      if (rect.width() > 0 && rect.height() > 0) {
-        canvas.fillRect(rect.x(), rect.y(), 1, rect.height(), shadow);
-        canvas.fillRect(rect.x(), rect.y(), rect.width(), 1, shadow);
-      }
-    }
-  }
-  rect.adjust(1, 1, -1, -1);
-}
-
-void TSpeedButton::PaintParentBackground(QPainter& canvas) {
-  QWidget* parent = parentWidget();
-  if (parent == nullptr) return;
-  const QRect bounds = geometry();
-
-  if (auto* surface = dynamic_cast<TParentSurface*>(parent)) {
-    // The surface keeps within the parent's client rectangle itself: no clip to set up, which
-    // would cost as much as the rest of the frame.
-    canvas.translate(-bounds.x(), -bounds.y());
-    surface->PaintSurface(canvas, bounds & parent->rect());
-    canvas.translate(bounds.x(), bounds.y());
-  } else {
-    canvas.save();
-    canvas.translate(-bounds.x(), -bounds.y());
-    canvas.setClipRect(parent->rect(), Qt::IntersectClip);
-    // The parent's own painting only, without its children.
-    parent->render(&canvas, bounds.topLeft(), QRegion(bounds), QWidget::DrawWindowBackground);
-    canvas.restore();
-  }
-
-  // Non-windowed siblings below this button (earlier in the parent's list) show through too.
-  for (QObject* object : parent->children()) {
-    if (object == this) break;
-    auto* sibling = qobject_cast<TSpeedButton*>(object);
-    if (sibling == nullptr || !sibling->isVisibleTo(parent) ||
-        !sibling->geometry().intersects(bounds)) {
-      continue;
-    }
-    canvas.save();
-    canvas.translate(sibling->x() - bounds.x(), sibling->y() - bounds.y());
-    canvas.setClipRect(QRect(0, 0, sibling->width(), sibling->height()), Qt::IntersectClip);
-    sibling->PaintTo(canvas);
-    canvas.restore();
-  }
-}
-
-QImage TSpeedButton::MakeCheckerPattern(TColor first, TColor second) {
-  QImage pattern(8, 8, QImage::Format_RGB32);
-  pattern.fill(ResolveColor(first));
-  const QRgb second_rgb = ResolveColor(second).rgb();
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      if ((x + y) % 2 == 0) pattern.setPixel(x, y, second_rgb);
-    }
-  }
-  return pattern;
-}
-
 bool TSpeedButton::ApplicationIsActive() {
   return QApplication::activeWindow() != nullptr;
 }
@@ -845,6 +429,13 @@ void TSpeedButton::SetCursorResolver(TCursorResolver resolver) {
 
 void TSpeedButton::SetErrorHandler(TErrorHandler handler) {
   error_handler = std::move(handler);
+}
+
+const QImage& TSpeedButton::SharedLatchedPattern() {
+  if (!latched_pattern) {
+    latched_pattern = std::make_unique<QImage>(MakeCheckerPattern(clBtnFace, clWhite));
+  }
+  return *latched_pattern;
 }
 
 }  // namespace zorvelt

@@ -12,6 +12,10 @@
 // painting goes through the virtual Paint, so a derived button can suppress it (such a button
 // should clear Qt::WA_OpaquePaintEvent, which this class sets because it paints its whole
 // rectangle).
+//
+// The class is written in three files: speed_button.cpp (properties, accelerator, tooltip,
+// cursor, glyph picture and class-wide state), speed_button_mouse.cpp (hover, presses, groups,
+// drop-down menu, repeated click) and speed_button_paint.cpp (painting).
 #pragma once
 
 #include <QCursor>
@@ -239,8 +243,6 @@ class TSpeedButton : public QWidget {
   // Paints the parent's surface and the non-windowed siblings before this button into canvas,
   // whose origin is this button's top-left corner.
   void PaintParentBackground(QPainter& canvas);
-  // An 8 x 8 checker: first everywhere, second where x and y are both even or both odd.
-  static QImage MakeCheckerPattern(TColor first, TColor second);
   // True when one of this program's top-level windows is the active window.
   static bool ApplicationIsActive();
   // The part of a hint before the first "|" (all of it without one).
@@ -279,6 +281,8 @@ class TSpeedButton : public QWidget {
 
  private:
   void RepeatTimerTick();
+  // The latched pattern, made when first needed.
+  static const QImage& SharedLatchedPattern();
   // Hands a failure to build the glyph's picture to the error handler once, after the current
   // event; error is null for an exception of no standard type.
   void ReportGlyphError(const std::exception* error);

@@ -287,9 +287,7 @@ void TChoiseForm::ShowPair() {
       return;
     }
   }
-  const std::vector<std::string> lines = FieldLines(Texts);
-  const std::size_t j = FindPairLine(lines, MakePairKey(n));
-  const std::string body = j < lines.size() ? ExtractPairBody(lines[j]) : std::string();
+  const std::string body = PairDescription(FieldLines(Texts), n);
   CreateHoroscopeWindow(this, title, QString::fromStdString(body));
 }
 

@@ -27,10 +27,7 @@ struct Date {
 std::string Request(Date partner1, Date partner2) {
   const ZodiacSign sign1 = SignForDate(partner1.day, partner1.monthIndex);
   const ZodiacSign sign2 = SignForDate(partner2.day, partner2.monthIndex);
-  const std::string key = MakePairKey(MakePairNumber(sign1, sign2));
-  const std::vector<std::string>& lines = CompatibilityTexts();
-  const std::size_t line = FindPairLine(lines, key);
-  return DecodeWindows1251(line < lines.size() ? ExtractPairBody(lines[line]) : std::string());
+  return DecodeWindows1251(PairDescription(CompatibilityTexts(), MakePairNumber(sign1, sign2)));
 }
 
 // The 78 bodies in Windows-1251, as cut from their lines, and decoded.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the start-up of the reference and of Zorvelt alternately, several times each, and reports
 # the median whole-process time and peak resident memory of each and their ratios.
-# Usage: bench/startup/run.sh [build folder, default build-bench] [runs, default 15]
-# Uses the current display if there is one, else Qt's offscreen platform.
+# Usage: bench/startup/run.sh [build folder below the repository root, default build-bench]
+# [runs, default 15]. Uses the current display if there is one, else Qt's offscreen platform.
 set -euo pipefail
+cd "$(dirname "$0")/../.."
 build="${1:-build-bench}"
 runs="${2:-15}"
 ref="$build/bench/startup/startup_reference"

@@ -90,6 +90,17 @@ TEST(ExtractPairBody, CutsAtTheFirstDotAndTrimsControlCodesOnly) {
   for (const auto& c : cases) EXPECT_EQ(ExtractPairBody(c.line), c.body) << c.line;
 }
 
+// The lookup both the program and zorvelt-cli show: the first line holding "n " anywhere gives
+// the description, and a pair no line holds has an empty one.
+TEST(PairDescription, TakesTheBodyOfTheFirstLineHoldingTheKey) {
+  std::vector<std::string> lines = {"intro", "11 x. eleven", "1 y. one", "2 z.  two \t"};
+  lines.shrink_to_fit();
+  EXPECT_EQ(PairDescription(lines, 1), "eleven");
+  EXPECT_EQ(PairDescription(lines, 2), "two");
+  EXPECT_EQ(PairDescription(lines, 3), "");
+  EXPECT_EQ(PairDescription({}, 1), "");
+}
+
 // glibc's converter serves as the independent reference for the whole table.
 std::string DecodeWithIconv(const std::string& bytes) {
   iconv_t converter = iconv_open("UTF-8", "WINDOWS-1251");

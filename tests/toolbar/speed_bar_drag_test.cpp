@@ -6,7 +6,7 @@
 #include <QTest>
 #include <vector>
 
-#include "tests/toolbar/speed_bar_fixture.h"
+#include "tests/common/speed_bar_fixture.h"
 #include "toolbar/bar_drag_cursor.h"
 #include "toolbar/drag_frame.h"
 #include "toolbar/speed_bar.h"
@@ -15,13 +15,8 @@
 namespace zorvelt {
 namespace {
 
+using testing::ButtonPositions;
 using testing::MainBarWindow;
-
-std::vector<QPoint> ButtonPositions(const TSpeedBar& bar) {
-  std::vector<QPoint> positions;
-  bar.ForEachItem([&](TSpeedItem* item) { positions.emplace_back(item->Left(), item->Top()); });
-  return positions;
-}
 
 // The main bar in a shown 700 x 400 window, counting its completed drags. Points are given in
 // the window's client coordinates and sent to the bar, which holds the mouse while it is down.

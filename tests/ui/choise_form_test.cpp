@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -27,6 +26,7 @@
 
 #include "core/compatibility.h"
 #include "core/zodiac.h"
+#include "tests/common/typed_text.h"
 #include "ui/application.h"
 #include "ui/bit_btn.h"
 #include "ui/main_form.h"
@@ -104,12 +104,7 @@ void Type(QComboBox* field, const QString& text) {
   QLineEdit* edit = field->lineEdit();
   edit->selectAll();
   if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
-  for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(edit, &release);
-  }
+  testing::SendText(edit, text);
   ASSERT_EQ(field->currentText(), text);
 }
 

@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "tests/common/typed_text.h"
 #include "ui/application.h"
 #include "ui/choise_form.h"
 
@@ -47,12 +47,7 @@ class ChoiceTypingTest : public ::testing::Test {
   static void Type(QComboBox* field, const QString& text) {
     field->setFocus();
     field->lineEdit()->selectAll();
-    for (QChar ch : text) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(field, &press);
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(field, &release);
-    }
+    testing::SendText(field, text);
     ASSERT_EQ(field->currentText(), text);
   }
   static void Key(QComboBox* field, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {

@@ -1,10 +1,13 @@
 // A window laid out by alignment that holds the main window's speed bar, read from the shipped
-// layout description, above a client-aligned area: the setting the bar lives in.
+// layout description, above a client-aligned area: the setting the bar lives in. And the places
+// of a bar's buttons, which its tests compare before and after a change.
 #pragma once
 
 #include <QHash>
+#include <QPoint>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "toolbar/align_layout.h"
 #include "toolbar/speed_bar.h"
@@ -41,5 +44,12 @@ struct MainBarWindow {
   int exit_clicks = 0;
   int about_clicks = 0;
 };
+
+// The top-left corners of the bar's buttons, in the order ForEachItem gives them.
+inline std::vector<QPoint> ButtonPositions(const TSpeedBar& bar) {
+  std::vector<QPoint> positions;
+  bar.ForEachItem([&](TSpeedItem* item) { positions.emplace_back(item->Left(), item->Top()); });
+  return positions;
+}
 
 }  // namespace zorvelt::testing

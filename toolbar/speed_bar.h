@@ -240,9 +240,12 @@ class TSpeedBar : public QWidget, public TParentSurface {
   void UpdateButtonsEnabled();
   int FaceInset() const;
   // The bevels, border, face and wallpaper, composed off screen in face_image_ and kept until
-  // one of them, the size or the palette changes: a repaint only copies it.
-  void ComposeFace(QPainter& painter) const;
+  // one of them, the size or the palette changes: a repaint only copies it. `area` limits the
+  // wallpaper tiles drawn; the painter's clip must lie inside it.
+  void ComposeFace(QPainter& painter, const QRect& area) const;
   const QImage& FaceImage();
+  // Larger than a 4K screen: such a bar is composed part by part instead of kept whole.
+  static constexpr qint64 kMaxCachedFacePixels = 4096 * 4096;
   void InvalidateFace();
   bool IsEdgeAlign(TAlign align) const;
 

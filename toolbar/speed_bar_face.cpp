@@ -25,7 +25,7 @@ void PaintBevel(QPainter& painter, QRect& rect, TSpeedBar::TBevelCut cut, int wi
 
 }  // namespace
 
-void TSpeedBar::ComposeFace(QPainter& painter) const {
+void TSpeedBar::ComposeFace(QPainter& painter, const QRect& area) const {
   QRect rect(0, 0, width(), height());
   // Outer bevel, face-coloured border, inner bevel; each frame leaves the rectangle inside it.
   PaintBevel(painter, rect, bevel_outer_, bevel_width_);
@@ -45,10 +45,19 @@ void TSpeedBar::ComposeFace(QPainter& painter) const {
   if (options_.testFlag(sbStretchBitmap)) {
     painter.drawPixmap(inner, wallpaper_);
   } else {
-    // One column and one row more than fit whole; the clip cuts the last ones.
-    const int nx = (width() - 2 * b) / w, ny = (height() - 2 * b) / h;
-    for (int i = 0; i <= nx; ++i) {
-      for (int j = 0; j <= ny; ++j) {
+    // Only the tiles that touch the area: a huge bar must not cost a tile per square of it.
+    // The clip cuts the last column and row.
+    const QRect tiles = area & inner;
+    if (tiles.isEmpty()) {
+      painter.restore();
+      return;
+    }
+    const int first_i = (tiles.left() - inner.left()) / w,
+              last_i = (tiles.right() - inner.left()) / w;
+    const int first_j = (tiles.top() - inner.top()) / h,
+              last_j = (tiles.bottom() - inner.top()) / h;
+    for (int i = first_i; i <= last_i; ++i) {
+      for (int j = first_j; j <= last_j; ++j) {
         painter.drawPixmap(inner.left() + i * w, inner.top() + j * h, wallpaper_);
       }
     }
@@ -63,7 +72,7 @@ const QImage& TSpeedBar::FaceImage() {
              face_palette_ != QGuiApplication::palette().cacheKey()) {
     if (face_image_.size() != size()) face_image_ = QImage(size(), QImage::Format_RGB32);
     QPainter composer(&face_image_);
-    ComposeFace(composer);
+    ComposeFace(composer, rect());
     face_valid_ = true;
     // The system colours were resolved against this palette.
     face_palette_ = QGuiApplication::palette().cacheKey();
@@ -78,7 +87,21 @@ void TSpeedBar::InvalidateFace() {
 
 void TSpeedBar::PaintSurface(QPainter& canvas, const QRect& rect) {
   const QRect needed = rect & this->rect();
-  canvas.drawImage(needed.topLeft(), FaceImage(), needed);
+  if (needed.isEmpty()) return;
+  if (qint64(width()) * height() <= kMaxCachedFacePixels) {
+    canvas.drawImage(needed.topLeft(), FaceImage(), needed);
+    return;
+  }
+  // A bar larger than any screen is not kept whole (32767 x 32767 would be 4 GB): only the part
+  // asked for is composed, off screen, and drawn in one piece.
+  face_image_ = QImage();
+  QImage part(needed.size(), QImage::Format_RGB32);
+  QPainter composer(&part);
+  composer.translate(-needed.topLeft());
+  composer.setClipRect(needed);
+  ComposeFace(composer, needed);
+  composer.end();
+  canvas.drawImage(needed.topLeft(), part);
 }
 
 void TSpeedBar::paintEvent(QPaintEvent* event) {

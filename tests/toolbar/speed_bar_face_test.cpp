@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "tests/common/address_space_limit.h"
 #include "tests/common/pinned_palette.h"
 #include "tests/common/speed_bar_fixture.h"
 #include "toolbar/speed_item.h"
@@ -93,6 +94,41 @@ TEST(SpeedBarPaint, KeptFaceFollowsThePaletteAndItsProperties) {
   EXPECT_EQ(Surface(bar).pixel(50, 14), qRgb(0xFF, 0xFF, 0xFF));
   bar.resize(300, 40);
   EXPECT_EQ(Surface(bar).pixel(299, 39), qRgb(0x80, 0x80, 0x80)) << "the bevel moves with the size";
+}
+
+// A bar of the largest size its properties allow is 4 GB as one picture: it is painted part by
+// part, with the same tiles and bevel as a bar kept whole.
+TEST(SpeedBarPaint, LargestBarPaintsTheAskedPartOnly) {
+  if (!testing::kAddressSpaceLimitWorks) GTEST_SKIP() << "no address-space cap here";
+  TSpeedBar bar;
+  bar.SetWallpaper(MarkedTile());
+  bar.resize(32767, 32767);
+  const QRect parts[] = {{0, 0, 120, 60}, {20000, 30000, 120, 60}, {32700, 32700, 67, 67}};
+  QImage images[3];
+  {
+    const testing::AddressSpaceLimit limit(256L << 20);
+    for (int i = 0; i < 3; ++i) {
+      images[i] = QImage(parts[i].size(), QImage::Format_RGB32);
+      images[i].fill(Qt::magenta);
+      QPainter painter(&images[i]);
+      painter.translate(-parts[i].topLeft());
+      bar.PaintSurface(painter, parts[i]);
+    }
+  }
+  // The raised outer bevel at the corners; the tiles every 56 pixels from the inset of 1.
+  EXPECT_EQ(images[0].pixel(0, 0), qRgb(0xFF, 0xFF, 0xFF));
+  EXPECT_EQ(images[2].pixel(66, 66), qRgb(0x80, 0x80, 0x80));
+  for (int i = 0; i < 3; ++i) {
+    for (int y = 0; y < parts[i].height(); ++y) {
+      for (int x = 0; x < parts[i].width(); ++x) {
+        const int bx = parts[i].left() + x, by = parts[i].top() + y;
+        if (bx == 0 || by == 0 || bx == 32766 || by == 32766) continue;
+        const bool mark = (bx - 1) % 56 == 0 && (by - 1) % 56 == 0;
+        ASSERT_EQ(images[i].pixel(x, y), mark ? qRgb(255, 0, 0) : qRgb(0, 0, 0xFF))
+            << "part " << i << " at " << bx << "," << by;
+      }
+    }
+  }
 }
 
 TEST(SpeedBarPaint, TransparentButtonsShowTheWallpaper) {

@@ -283,13 +283,10 @@ void TChoiseForm::ShowPair() {
   const int n = MakePairNumber(i1, i2);
   const QString title = QString::fromStdString(
       MakePairTitle(ToStd(SZnak1->currentText()), ToStd(SZnak2->currentText())));
-  for (int index = 0; index < DocumentCount(); ++index) {
-    QWidget* document = DocumentAt(index);
-    if (document && document->windowTitle() == title) {
-      SetWindowState(document, wsNormal);
-      ShowInFront(document);
-      return;
-    }
+  if (QWidget* document = FindDocument(title)) {
+    SetWindowState(document, wsNormal);
+    ShowInFront(document);
+    return;
   }
   const std::vector<std::string> lines = FieldLines(Texts);
   const std::size_t j = FindPairLine(lines, MakePairKey(n));

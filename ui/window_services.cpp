@@ -25,6 +25,10 @@
 #include <QStyleOptionComplex>
 #include <QToolTip>
 #include <exception>
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+#include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -92,16 +96,50 @@ class HintStyle : public QProxyStyle {
   }
 };
 
+// What the services keep of one document window. The stamps place it in the orders: `created`
+// among the never-focused ones, `focused` (0 while never focused) in the focus history, `z` front
+// to back.
+struct DocumentEntry {
+  qint64 created = 0;
+  qint64 focused = 0;
+  qint64 z = 0;
+  // Shown or minimized, not hidden.
+  bool open = false;
+  bool minimized = false;
+  // The form's title when it was last seen, the key under which the title index holds it.
+  QString title;
+};
+
+// The open documents by their place in the document order, with the rank of each at hand, so
+// that DocumentAt is a logarithmic look-up however many windows are open. The key is -focused
+// for a focused document and created for one never focused: the last focused come first, the
+// never focused after them in creation order.
+using DocumentOrder =
+    __gnu_pbds::tree<qint64, QMdiSubWindow*, std::less<qint64>, __gnu_pbds::rb_tree_tag,
+                     __gnu_pbds::tree_order_statistics_node_update>;
+
 // The services' own state and the event filter through which they see close events, tooltips
 // and the keys of the main window.
 class Services : public QObject {
  public:
   QPointer<QMainWindow> main_form;
   QPointer<QMdiArea> area;
-  // Focus history, last focused first; documents never focused are not in it yet.
-  QList<QMdiSubWindow*> focus_order;
-  // Front-to-back order that NextDocument and PreviousDocument walk.
-  QList<QMdiSubWindow*> z_order;
+  // Every document window of the area, open or hidden.
+  QHash<QMdiSubWindow*, DocumentEntry> documents;
+  // The open documents in document order (DocumentAt).
+  DocumentOrder order;
+  // The open documents front to back, the order NextDocument and PreviousDocument walk, and the
+  // ones of them that are not minimized, where the next active document is looked for.
+  std::map<qint64, QMdiSubWindow*> z_open;
+  std::map<qint64, QMdiSubWindow*> z_shown;
+  // Documents by their form's title, for FindDocument.
+  QMultiHash<QString, QMdiSubWindow*> titles;
+  qint64 creation_stamp = 0;
+  qint64 focus_stamp = 0;
+  // The front and back ends of the z stamps: a window brought to the front gets one below all
+  // others, one sent to the back one above all.
+  qint64 z_front = 0;
+  qint64 z_back = 0;
   QMetaObject::Connection activation_connection;
   // Set while a close that has already been decided goes through Qt's own close.
   QPointer<QWidget> passing_close;
@@ -114,20 +152,109 @@ class Services : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  void Forget(QMdiSubWindow* sub) {
-    focus_order.removeAll(sub);
-    z_order.removeAll(sub);
+  static qint64 OrderKey(const DocumentEntry& entry) {
+    return entry.focused ? -entry.focused : entry.created;
   }
+
+  // Takes the document out of the orders while its entry's stamps change.
+  void Unlist(const DocumentEntry& entry) {
+    if (!entry.open) return;
+    order.erase(OrderKey(entry));
+    z_open.erase(entry.z);
+    z_shown.erase(entry.z);
+  }
+  void List(QMdiSubWindow* sub, const DocumentEntry& entry) {
+    if (!entry.open) return;
+    order.insert({OrderKey(entry), sub});
+    z_open.emplace(entry.z, sub);
+    if (!entry.minimized) z_shown.emplace(entry.z, sub);
+  }
+
+  // Starts keeping track of a document window of the area, in front of the others.
+  DocumentEntry& Register(QMdiSubWindow* sub) {
+    auto found = documents.find(sub);
+    if (found != documents.end()) return *found;
+    DocumentEntry& entry = documents[sub];
+    entry.created = ++creation_stamp;
+    entry.z = --z_front;
+    // Shown and hidden are seen by the event filter from now on; the window may be either yet.
+    sub->installEventFilter(this);
+    QObject::connect(sub, &QObject::destroyed, this, [this, sub] { Forget(sub); });
+    if (QWidget* form = sub->widget()) {
+      QObject::connect(form, &QWidget::windowTitleChanged, this,
+                       [this, sub](const QString&) { NoteTitle(sub); });
+    }
+    NoteTitle(sub);
+    NoteShown(sub);
+    return entry;
+  }
+
+  void Forget(QMdiSubWindow* sub) {
+    const auto found = documents.constFind(sub);
+    if (found == documents.constEnd()) return;
+    Unlist(*found);
+    titles.remove(found->title, sub);
+    documents.erase(found);
+  }
+
+  // The window's open and minimized states as they are now.
+  void NoteShown(QMdiSubWindow* sub) {
+    const auto found = documents.find(sub);
+    if (found == documents.end()) return;
+    const bool open = !sub->isHidden();
+    const bool minimized = sub->isMinimized();
+    if (found->open == open && found->minimized == minimized) return;
+    Unlist(*found);
+    found->open = open;
+    found->minimized = minimized;
+    List(sub, *found);
+  }
+
+  void NoteTitle(QMdiSubWindow* sub) {
+    const auto found = documents.find(sub);
+    if (found == documents.end()) return;
+    QWidget* form = sub->widget() ? sub->widget() : sub;
+    const QString title = form->windowTitle();
+    if (title == found->title && titles.contains(title, sub)) return;
+    titles.remove(found->title, sub);
+    found->title = title;
+    titles.insert(title, sub);
+  }
+
   void NoteActivated(QMdiSubWindow* sub) {
-    if (!sub || !area || !area->subWindowList().contains(sub)) return;
-    // A sub-window that reached the area without AddDocument must still be forgotten when it
-    // goes, or the orders would keep a dangling pointer.
-    if (!z_order.contains(sub) && !focus_order.contains(sub))
-      QObject::connect(sub, &QObject::destroyed, this, [this, sub] { Forget(sub); });
-    focus_order.removeAll(sub);
-    focus_order.prepend(sub);
-    z_order.removeAll(sub);
-    z_order.prepend(sub);
+    if (!sub || !area) return;
+    if (!documents.contains(sub)) {
+      // A sub-window that reached the area without AddDocument is a document all the same.
+      if (sub->mdiArea() != area) return;
+      Register(sub);
+    }
+    DocumentEntry& entry = documents[sub];
+    Unlist(entry);
+    entry.focused = ++focus_stamp;
+    entry.z = --z_front;
+    List(sub, entry);
+  }
+
+  void SendToBack(QMdiSubWindow* sub) {
+    const auto found = documents.find(sub);
+    if (found == documents.end()) return;
+    Unlist(*found);
+    found->z = ++z_back;
+    List(sub, *found);
+  }
+
+  // The place in the front-to-back order; windows the services do not know come first.
+  qint64 ZOf(QMdiSubWindow* sub) const {
+    const auto found = documents.constFind(sub);
+    return found == documents.constEnd() ? std::numeric_limits<qint64>::min() : found->z;
+  }
+
+  void Clear() {
+    documents.clear();
+    order.clear();
+    z_open.clear();
+    z_shown.clear();
+    titles.clear();
   }
 
  private:
@@ -176,16 +303,17 @@ void Activate(QMdiSubWindow* sub) {
 // After the active document went away or was minimized: the frontmost remaining open document
 // that is not minimized becomes active, or else the frontmost minimized one.
 void ActivateFrontmost(const QMdiSubWindow* except) {
-  QMdiSubWindow* minimized = nullptr;
-  for (QMdiSubWindow* sub : S().z_order) {
-    if (sub == except || sub->isHidden()) continue;
-    if (!sub->isMinimized()) {
-      Activate(sub);
-      return;
-    }
-    if (!minimized) minimized = sub;
+  Services& s = S();
+  for (const auto& [z, sub] : s.z_shown) {
+    if (sub == except) continue;
+    Activate(sub);
+    return;
   }
-  if (minimized) Activate(minimized);
+  for (const auto& [z, sub] : s.z_open) {
+    if (sub == except) continue;
+    Activate(sub);
+    return;
+  }
 }
 
 // Takes a document window out of the area at once, so that it no longer counts, and activates
@@ -273,6 +401,17 @@ void PlaceByDefault(QMdiSubWindow* sub) {
 
 bool Services::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::WindowStateChange:
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) {
+        // A sub-window that reached the area without AddDocument is a document once it shows.
+        if (!documents.contains(sub) && area && sub->mdiArea() == area && !sub->isHidden())
+          Register(sub);
+        else
+          NoteShown(sub);
+      }
+      return false;
     case QEvent::Close: {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (!widget || widget == passing_close) return false;
@@ -457,8 +596,7 @@ class ShortCutRule : public QObject {
 void RegisterMainForm(QMainWindow* form, QMdiArea* area) {
   Services& s = S();
   QObject::disconnect(s.activation_connection);
-  s.focus_order.clear();
-  s.z_order.clear();
+  s.Clear();
   s.default_place_index = 0;
   s.main_form = form;
   s.area = area;
@@ -490,15 +628,13 @@ QMdiSubWindow* AddDocument(QWidget* form) {
   // The document keys are ours (Ctrl+F4 closes through the close behaviour, Ctrl+F6 switches);
   // the sub-window's own menu keys would bypass that and differ between platforms.
   for (QAction* action : sub->systemMenu()->actions()) action->setShortcut(QKeySequence());
-  sub->installEventFilter(&s);
-  s.z_order.prepend(sub);
-  QObject::connect(sub, &QObject::destroyed, &s,
-                   [sub] { S().Forget(static_cast<QMdiSubWindow*>(sub)); });
+  s.Register(sub);
   // Qt keeps a minimized document active, whatever minimized it (the title-bar button, the
   // system menu, a double-click on the title, SetWindowState); the window system activates
   // another one.
   QObject::connect(sub, &QMdiSubWindow::windowStateChanged, &s,
                    [sub](Qt::WindowStates old_state, Qt::WindowStates new_state) {
+                     S().NoteShown(sub);
                      const bool minimized =
                          (new_state & Qt::WindowMinimized) && !(old_state & Qt::WindowMinimized);
                      if (minimized && ActiveSub() == sub) ActivateFrontmost(sub);
@@ -509,18 +645,30 @@ QMdiSubWindow* AddDocument(QWidget* form) {
 }
 
 int DocumentCount() {
-  return static_cast<int>(OpenSubWindows().size());
+  return static_cast<int>(S().order.size());
 }
 
 QWidget* DocumentAt(int index) {
-  const QList<QMdiSubWindow*> open = OpenSubWindows();
-  QList<QMdiSubWindow*> ordered;
-  for (QMdiSubWindow* sub : S().focus_order)
-    if (open.contains(sub)) ordered.append(sub);
-  for (QMdiSubWindow* sub : open)
-    if (!ordered.contains(sub)) ordered.append(sub);
-  if (index < 0 || index >= ordered.size()) return nullptr;
-  return FormOf(ordered[index]);
+  const DocumentOrder& order = S().order;
+  if (index < 0 || static_cast<std::size_t>(index) >= order.size()) return nullptr;
+  return FormOf(order.find_by_order(static_cast<std::size_t>(index))->second);
+}
+
+QWidget* FindDocument(const QString& title) {
+  Services& s = S();
+  QMdiSubWindow* first = nullptr;
+  qint64 first_key = 0;
+  const auto [begin, end] = s.titles.equal_range(title);
+  for (auto it = begin; it != end; ++it) {
+    const DocumentEntry& entry = s.documents[*it];
+    if (!entry.open) continue;
+    const qint64 key = Services::OrderKey(entry);
+    if (!first || key < first_key) {
+      first = *it;
+      first_key = key;
+    }
+  }
+  return first ? FormOf(first) : nullptr;
 }
 
 QWidget* ActiveDocument() {
@@ -550,9 +698,8 @@ void TileDocuments() {
   const int n = static_cast<int>(tiled.size());
   const int height = client.height() / n;
   // The active window on top, the others below it in front-to-back order.
-  std::stable_sort(tiled.begin(), tiled.end(), [](QMdiSubWindow* a, QMdiSubWindow* b) {
-    return S().z_order.indexOf(a) < S().z_order.indexOf(b);
-  });
+  std::sort(tiled.begin(), tiled.end(),
+            [](QMdiSubWindow* a, QMdiSubWindow* b) { return S().ZOf(a) < S().ZOf(b); });
   for (int i = 0; i < n; ++i) {
     QMdiSubWindow* sub = tiled[i];
     if (sub->isMaximized()) sub->showNormal();
@@ -566,14 +713,13 @@ void NextDocument() {
   if (!active) return;
   Services& s = S();
   QMdiSubWindow* next = nullptr;
-  for (QMdiSubWindow* sub : s.z_order)
-    if (sub != active && !sub->isHidden()) {
+  for (const auto& [z, sub] : s.z_open)
+    if (sub != active) {
       next = sub;
       break;
     }
   if (!next) return;
-  s.z_order.removeAll(active);
-  s.z_order.append(active);
+  s.SendToBack(active);
   Activate(next);
   // Activating raises the next window alone; the one left goes behind all the others.
   active->lower();
@@ -583,9 +729,9 @@ void PreviousDocument() {
   QMdiSubWindow* active = ActiveSub();
   if (!active) return;
   Services& s = S();
-  for (auto it = s.z_order.rbegin(); it != s.z_order.rend(); ++it) {
-    if (*it != active && !(*it)->isHidden()) {
-      Activate(*it);
+  for (auto it = s.z_open.rbegin(); it != s.z_open.rend(); ++it) {
+    if (it->second != active) {
+      Activate(it->second);
       return;
     }
   }

@@ -60,6 +60,8 @@ int DocumentCount();
 // 0-based; last focused first, never-focused ones after them in creation order. nullptr when out
 // of range.
 QWidget* DocumentAt(int index);
+// The first document in that order whose form has this title, or nullptr.
+QWidget* FindDocument(const QString& title);
 // The active document (also while another top-level window such as a modal dialog is active), or
 // nullptr.
 QWidget* ActiveDocument();

@@ -289,6 +289,40 @@ TEST_F(DocumentsTest, SubWindowAddedBehindTheServicesIsForgottenWhenDeleted) {
   EXPECT_EQ(DocumentAt(1), nullptr);
 }
 
+TEST_F(DocumentsTest, CountOrderAndTitleLookUpFollowHidingShowingAndRetitling) {
+  QWidget* a = Add(QStringLiteral("A"));
+  QWidget* b = Add(QStringLiteral("B"));
+  QWidget* c = Add(QStringLiteral("C"));
+  const auto order = [] {
+    QStringList titles;
+    for (int i = 0; i < DocumentCount(); ++i) titles.append(DocumentAt(i)->windowTitle());
+    return titles.join(QLatin1Char(' '));
+  };
+  ASSERT_EQ(order(), QStringLiteral("C B A"));
+
+  SetOnClose(b, [](TCloseAction& action) { action = caHide; });
+  CloseWindow(b);
+  EXPECT_EQ(order(), QStringLiteral("C A"));
+  EXPECT_EQ(FindDocument(QStringLiteral("B")), nullptr);
+  ShowInFront(b);
+  EXPECT_EQ(order(), QStringLiteral("B C A"));
+  EXPECT_EQ(FindDocument(QStringLiteral("B")), b);
+
+  // Two windows with one title: the first in the order is found.
+  a->setWindowTitle(QStringLiteral("C"));
+  EXPECT_EQ(FindDocument(QStringLiteral("A")), nullptr);
+  EXPECT_EQ(FindDocument(QStringLiteral("C")), c);
+  ShowInFront(a);
+  EXPECT_EQ(FindDocument(QStringLiteral("C")), a);
+
+  // One shown behind the services counts as well, after the focused ones.
+  auto* stray_form = new QWidget;
+  stray_form->setWindowTitle(QStringLiteral("S"));
+  area_->addSubWindow(stray_form)->show();
+  EXPECT_EQ(DocumentCount(), 4);
+  EXPECT_EQ(FindDocument(QStringLiteral("S")), stray_form);
+}
+
 TEST_F(DocumentsTest, DocumentCannotRunModally) {
   QWidget* form = Add(QStringLiteral("A"));
   form->parentWidget()->hide();

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "toolbar/accessible_factory.h"
+#include "toolbar/short_hint.h"
 
 namespace zorvelt {
 
@@ -734,8 +735,7 @@ bool TSpeedButton::ApplicationIsActive() {
 }
 
 QString TSpeedButton::ShortHint(const QString& hint) {
-  const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-  return bar < 0 ? hint : hint.left(bar);
+  return zorvelt::ShortHint(hint);
 }
 
 int TSpeedButton::LiveButtonCount() {

@@ -983,11 +983,6 @@ bool ActionEnabled(const QAction* action) {
 
 // --- Hints -----------------------------------------------------------------------------------
 
-QString ShortHint(const QString& hint) {
-  const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-  return bar < 0 ? hint : hint.left(bar);
-}
-
 void InstallHintStyle() {
   if (dynamic_cast<HintStyle*>(QApplication::style())) return;
   QApplication::setStyle(new HintStyle);

@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "toolbar/short_hint.h"
+
 class QAbstractButton;
 class QAction;
 class QMainWindow;
@@ -162,8 +164,6 @@ bool ActionEnabled(const QAction* action);
 
 // --- Hints -----------------------------------------------------------------------------------
 
-// The part of a hint before the first "|" (all of it when there is none).
-QString ShortHint(const QString& hint);
 // Gives the widget the hint: its tooltip shows ShortHint after 500 ms for 2500 ms.
 void SetHint(QWidget* widget, const QString& hint);
 QString Hint(const QWidget* widget);

@@ -82,11 +82,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainFo
   SpeedBar1->setAccessibleName(QStringLiteral("Панель инструментов"));
 
   RegisterMainForm(this, ui_->MdiClient);
+  SetOnDocumentsChanged([this] { SetMItems(); });
   TFirstPlacement::Install(this, kOuterSize);
 }
 
 TMainForm::~TMainForm() {
-  if (MainFormWindow() == this) RegisterMainForm(nullptr, nullptr);
+  if (MainFormWindow() == this) {
+    SetOnDocumentsChanged({});
+    RegisterMainForm(nullptr, nullptr);
+  }
   if (MainForm == this) MainForm = nullptr;
 }
 
@@ -112,7 +116,6 @@ void TMainForm::N3Click() {
 
 void TMainForm::N4Click() {
   if (QWidget* document = ActiveDocument()) DestroyDocument(document);
-  SetMItems();
 }
 
 void TMainForm::N7Click() {

@@ -134,6 +134,7 @@ class Services : public QObject {
   std::map<qint64, QMdiSubWindow*> z_shown;
   // Documents by their form's title, for FindDocument.
   QMultiHash<QString, QMdiSubWindow*> titles;
+  std::function<void()> on_documents_changed;
   qint64 creation_stamp = 0;
   qint64 focus_stamp = 0;
   // The front and back ends of the z stamps: a window brought to the front gets one below all
@@ -179,7 +180,10 @@ class Services : public QObject {
     entry.z = --z_front;
     // Shown and hidden are seen by the event filter from now on; the window may be either yet.
     sub->installEventFilter(this);
-    QObject::connect(sub, &QObject::destroyed, this, [this, sub] { Forget(sub); });
+    QObject::connect(sub, &QObject::destroyed, this, [this, sub] {
+      Forget(sub);
+      if (on_documents_changed) on_documents_changed();
+    });
     if (QWidget* form = sub->widget()) {
       QObject::connect(form, &QWidget::windowTitleChanged, this,
                        [this, sub](const QString&) { NoteTitle(sub); });
@@ -641,7 +645,12 @@ QMdiSubWindow* AddDocument(QWidget* form) {
                    });
   PlaceByDefault(sub);
   ShowInFront(form);
+  if (s.on_documents_changed) s.on_documents_changed();
   return sub;
+}
+
+void SetOnDocumentsChanged(std::function<void()> handler) {
+  S().on_documents_changed = std::move(handler);
 }
 
 int DocumentCount() {

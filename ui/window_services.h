@@ -57,6 +57,10 @@ QMdiArea* DocumentArea();
 // shows it in front. The sub-window's close box runs CloseWindow on the form.
 QMdiSubWindow* AddDocument(QWidget* form);
 
+// Tells `handler` that the documents changed: after AddDocument has added one, and after a
+// document window has been destroyed (it no longer counts then). An empty function removes it.
+void SetOnDocumentsChanged(std::function<void()> handler);
+
 // Open document windows (not counting one already closed and waiting for destruction).
 int DocumentCount();
 // 0-based; last focused first, never-focused ones after them in creation order. nullptr when out

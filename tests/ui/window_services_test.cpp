@@ -323,6 +323,20 @@ TEST_F(DocumentsTest, CountOrderAndTitleLookUpFollowHidingShowingAndRetitling) {
   EXPECT_EQ(FindDocument(QStringLiteral("S")), stray_form);
 }
 
+TEST_F(DocumentsTest, DocumentsChangedIsToldAfterAddingAndAfterDestroying) {
+  QList<int> counts;
+  SetOnDocumentsChanged([&counts] { counts.append(DocumentCount()); });
+  QWidget* a = Add(QStringLiteral("A"));
+  QWidget* b = Add(QStringLiteral("B"));
+  SetOnClose(a, [](TCloseAction& action) { action = caFree; });
+  CloseWindow(a);
+  EXPECT_EQ(counts, QList<int>({1, 2}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  DestroyDocument(b);
+  SetOnDocumentsChanged({});
+  EXPECT_EQ(counts, QList<int>({1, 2, 1, 0}));
+}
+
 TEST_F(DocumentsTest, DocumentCannotRunModally) {
   QWidget* form = Add(QStringLiteral("A"));
   form->parentWidget()->hide();

@@ -120,8 +120,7 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
   Texts = ui_->Texts;
 
   // A fixed dialog frame: caption and close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(FixedDialogFlags());
   ApplyLayoutFonts(this);
   // Centred on the screen by its frame at the first showing; later openings keep the last place.
   TFirstPlacement::Install(this);

@@ -30,7 +30,7 @@ constexpr QSize kOuterSize(708, 506);
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainForm) {
   MainForm = this;
   ui_->setupUi(this);
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), -10));
+  setFont(FormFont());
   // The menu keeps the desktop's menu font; only the form's own controls use the form font.
   ui_->MainMenu1->setFont(QApplication::font(ui_->MainMenu1));
   for (QMenu* menu : {ui_->N1, ui_->N8, ui_->N2})

@@ -29,7 +29,7 @@ class OwnedDocument : public QObject {
 
 TVuzoZadForm::TVuzoZadForm(QWidget* parent) : QWidget(parent), ui_(new Ui::TVuzoZadForm) {
   ui_->setupUi(this);
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), -10));
+  setFont(FormFont());
   SetOnClose(this, [this](TCloseAction& action) { FormClose(action); });
 }
 

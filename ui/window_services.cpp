@@ -80,6 +80,15 @@ QFont DesignFont(const QString& family, int height) {
   return font;
 }
 
+QFont FormFont() {
+  return DesignFont(QStringLiteral("MS Sans Serif"), -10);
+}
+
+Qt::WindowFlags FixedDialogFlags() {
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowCloseButtonHint;
+}
+
 // --- Application title and error guard -------------------------------------------------------
 
 QString ApplicationTitle() {

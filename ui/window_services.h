@@ -122,6 +122,10 @@ int RunModal(QWidget* form);
 // A form's font as its layout names it: a negative height is the character height in pixels at
 // 96 pixels per inch, scaled to the screen's resolution.
 QFont DesignFont(const QString& family, int height);
+// The forms' own font, the one their layouts give the form: "MS Sans Serif", 10 pixels high.
+QFont FormFont();
+// The window flags of a fixed dialog frame: the caption with its system menu and a close box only.
+Qt::WindowFlags FixedDialogFlags();
 // The layouts name the classic interface fonts "MS Sans Serif" and "MS Serif" and were drawn for
 // their metrics: they are mapped to the metric-compatible Liberation Sans and Liberation Serif,
 // with DejaVu behind them. Done once, before any form is created (DesignFont does it too).

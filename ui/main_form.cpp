@@ -13,8 +13,8 @@
 #include "ui/about_form.h"
 #include "ui/choise_form.h"
 #include "ui/first_placement.h"
-#include "ui/ui_main_form.h"
 #include "ui/window_services.h"
+#include "ui_main_form.h"
 
 namespace zorvelt {
 

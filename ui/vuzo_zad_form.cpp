@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTextCursor>
 
-#include "ui/ui_vuzo_zad_form.h"
 #include "ui/window_services.h"
+#include "ui_vuzo_zad_form.h"
 
 namespace zorvelt {
 namespace {

@@ -29,7 +29,7 @@ FormData* FormDataOf(QWidget* form) {
 // The layouts' fields were drawn with the classic 16-pixel drop-down button inside a 2-pixel
 // edge. The platform style's button is wider; at 15 pixels (its own edge drawn flat) the longest
 
-Services& S() {
+Services& TheServices() {
   static Services* services = new Services;
   return *services;
 }

@@ -11,8 +11,8 @@ using namespace window_services_detail;
 // --- Cursor table ----------------------------------------------------------------------------
 
 QCursor CursorAt(int slot) {
-  const auto found = S().cursors.constFind(slot);
-  if (found != S().cursors.constEnd()) return *found;
+  const auto found = TheServices().cursors.constFind(slot);
+  if (found != TheServices().cursors.constEnd()) return *found;
   switch (slot) {
     case crNone:
       return QCursor(Qt::BlankCursor);
@@ -56,7 +56,7 @@ QCursor CursorAt(int slot) {
 }
 
 void SetCursorSlot(int slot, const QCursor& cursor) {
-  S().cursors.insert(slot, cursor);
+  TheServices().cursors.insert(slot, cursor);
   // Controls look their slot up whenever the mouse is over them; here they are told at once.
   for (QWidget* widget : QApplication::allWidgets())
     if (widget->property("Cursor").isValid() && widget->property("Cursor").toInt() == slot)
@@ -72,15 +72,15 @@ void SetControlCursor(QWidget* widget, int slot) {
 
 void OpenWithShell(const QString& target) {
   const QUrl url(target);
-  if (S().opener)
-    S().opener(url);
+  if (TheServices().opener)
+    TheServices().opener(url);
   else
     QDesktopServices::openUrl(url);
 }
 
 ShellOpener SetShellOpener(ShellOpener opener) {
-  ShellOpener previous = std::move(S().opener);
-  S().opener = std::move(opener);
+  ShellOpener previous = std::move(TheServices().opener);
+  TheServices().opener = std::move(opener);
   return previous;
 }
 

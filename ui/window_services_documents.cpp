@@ -17,19 +17,19 @@ using namespace window_services_detail;
 namespace {
 
 void PlaceByDefault(QMdiSubWindow* sub) {
-  QMdiArea* area = S().area;
+  QMdiArea* area = TheServices().area;
   const QSize client = area->viewport()->size();
   const QSize size(client.width() * 3 / 4, client.height() * 3 / 4);
   // Each new window stands one title bar lower and further right than the previous one, and the
   // row starts again at the corner when a window would leave the area.
   const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) +
                    sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-  QPoint pos(S().default_place_index * step, S().default_place_index * step);
+  QPoint pos(TheServices().default_place_index * step, TheServices().default_place_index * step);
   if (pos.x() + size.width() > client.width() || pos.y() + size.height() > client.height()) {
-    S().default_place_index = 0;
+    TheServices().default_place_index = 0;
     pos = QPoint(0, 0);
   }
-  ++S().default_place_index;
+  ++TheServices().default_place_index;
   sub->setGeometry(QRect(pos, size));
 }
 
@@ -52,29 +52,29 @@ QWidget* FormOf(QWidget* window) {
 // Documents of the area that are open: shown or minimized, not closed and waiting.
 QList<QMdiSubWindow*> OpenSubWindows() {
   QList<QMdiSubWindow*> result;
-  if (!S().area) return result;
-  for (QMdiSubWindow* sub : S().area->subWindowList(QMdiArea::CreationOrder))
+  if (!TheServices().area) return result;
+  for (QMdiSubWindow* sub : TheServices().area->subWindowList(QMdiArea::CreationOrder))
     if (!sub->isHidden()) result.append(sub);
   return result;
 }
 
 QMdiSubWindow* ActiveSub() {
-  if (!S().area) return nullptr;
-  QMdiSubWindow* sub = S().area->currentSubWindow();
+  if (!TheServices().area) return nullptr;
+  QMdiSubWindow* sub = TheServices().area->currentSubWindow();
   if (sub && !sub->isHidden()) return sub;
   return nullptr;
 }
 
 void Activate(QMdiSubWindow* sub) {
-  if (!sub || !S().area) return;
-  S().area->setActiveSubWindow(sub);
-  S().NoteActivated(sub);
+  if (!sub || !TheServices().area) return;
+  TheServices().area->setActiveSubWindow(sub);
+  TheServices().NoteActivated(sub);
 }
 
 // After the active document went away or was minimized: the frontmost remaining open document
 // that is not minimized becomes active, or else the frontmost minimized one.
 void ActivateFrontmost(const QMdiSubWindow* except) {
-  Services& s = S();
+  Services& s = TheServices();
   for (const auto& [z, sub] : s.z_shown) {
     if (sub == except) continue;
     Activate(sub);
@@ -90,10 +90,10 @@ void ActivateFrontmost(const QMdiSubWindow* except) {
 // Takes a document window out of the area at once, so that it no longer counts, and activates
 // another one when it was the active one.
 void Detach(QMdiSubWindow* sub) {
-  if (!S().area) return;
-  const bool was_active = S().area->currentSubWindow() == sub;
-  S().Forget(sub);
-  S().area->removeSubWindow(sub);
+  if (!TheServices().area) return;
+  const bool was_active = TheServices().area->currentSubWindow() == sub;
+  TheServices().Forget(sub);
+  TheServices().area->removeSubWindow(sub);
   sub->hide();
   if (was_active) ActivateFrontmost(sub);
 }
@@ -105,7 +105,7 @@ std::optional<TCloseAction> DecideClose(QWidget* form) {
     SetModalResult(form, mrCancel);
     return std::nullopt;
   }
-  const bool is_main = form == S().main_form;
+  const bool is_main = form == TheServices().main_form;
   if (is_main) {
     for (QMdiSubWindow* doc : OpenSubWindows()) {
       FormData* doc_data = FindData(FormOf(doc));
@@ -123,13 +123,13 @@ std::optional<TCloseAction> DecideClose(QWidget* form) {
 
 void ApplyClose(QWidget* form, TCloseAction action) {
   QMdiSubWindow* sub = FrameOf(form);
-  if (form == S().main_form) {
+  if (form == TheServices().main_form) {
     // Any action but caNone on the main window ends the program. Qt's own close hides the main
     // window; the application ends with its last visible window.
     if (action == caNone) return;
-    S().passing_close = form;
+    TheServices().passing_close = form;
     form->close();
-    S().passing_close = nullptr;
+    TheServices().passing_close = nullptr;
     return;
   }
   switch (action) {
@@ -199,7 +199,7 @@ bool Services::FilterDocumentEvent(QObject* watched, QEvent* event) {
 // --- The main window and its documents --------------------------------------------------------
 
 void RegisterMainForm(QMainWindow* form, QMdiArea* area) {
-  Services& s = S();
+  Services& s = TheServices();
   QObject::disconnect(s.activation_connection);
   s.Clear();
   s.default_place_index = 0;
@@ -208,8 +208,9 @@ void RegisterMainForm(QMainWindow* form, QMdiArea* area) {
   if (area) {
     // Closing a document must give the focus back in the order of the focus history.
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    s.activation_connection = QObject::connect(area, &QMdiArea::subWindowActivated, &s,
-                                               [](QMdiSubWindow* sub) { S().NoteActivated(sub); });
+    s.activation_connection =
+        QObject::connect(area, &QMdiArea::subWindowActivated, &s,
+                         [](QMdiSubWindow* sub) { TheServices().NoteActivated(sub); });
   }
   // The keys of the main window are seen before any widget of it handles them. This one filter
   // also sees the main window's own events: a second filter on the window would answer its close
@@ -219,14 +220,14 @@ void RegisterMainForm(QMainWindow* form, QMdiArea* area) {
 }
 
 QMainWindow* MainFormWindow() {
-  return S().main_form;
+  return TheServices().main_form;
 }
 QMdiArea* DocumentArea() {
-  return S().area;
+  return TheServices().area;
 }
 
 QMdiSubWindow* AddDocument(QWidget* form) {
-  Services& s = S();
+  Services& s = TheServices();
   if (!s.area) throw std::runtime_error("There is no document area");
   QMdiSubWindow* sub = s.area->addSubWindow(form);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -239,7 +240,7 @@ QMdiSubWindow* AddDocument(QWidget* form) {
   // another one.
   QObject::connect(sub, &QMdiSubWindow::windowStateChanged, &s,
                    [sub](Qt::WindowStates old_state, Qt::WindowStates new_state) {
-                     S().NoteShown(sub);
+                     TheServices().NoteShown(sub);
                      const bool minimized =
                          (new_state & Qt::WindowMinimized) && !(old_state & Qt::WindowMinimized);
                      if (minimized && ActiveSub() == sub) ActivateFrontmost(sub);
@@ -251,21 +252,21 @@ QMdiSubWindow* AddDocument(QWidget* form) {
 }
 
 void SetOnDocumentsChanged(std::function<void()> handler) {
-  S().on_documents_changed = std::move(handler);
+  TheServices().on_documents_changed = std::move(handler);
 }
 
 int DocumentCount() {
-  return static_cast<int>(S().order.size());
+  return static_cast<int>(TheServices().order.size());
 }
 
 QWidget* DocumentAt(int index) {
-  const DocumentOrder& order = S().order;
+  const DocumentOrder& order = TheServices().order;
   if (index < 0 || static_cast<std::size_t>(index) >= order.size()) return nullptr;
   return FormOf(order.find_by_order(static_cast<std::size_t>(index))->second);
 }
 
 QWidget* FindDocument(const QString& title) {
-  Services& s = S();
+  Services& s = TheServices();
   QMdiSubWindow* first = nullptr;
   qint64 first_key = 0;
   const auto [begin, end] = s.titles.equal_range(title);
@@ -287,11 +288,11 @@ QWidget* ActiveDocument() {
 }
 
 void CascadeDocuments() {
-  if (S().area) S().area->cascadeSubWindows();
+  if (TheServices().area) TheServices().area->cascadeSubWindows();
 }
 
 void TileDocuments() {
-  QMdiArea* area = S().area;
+  QMdiArea* area = TheServices().area;
   if (!area) return;
   QList<QMdiSubWindow*> tiled;
   int icon_row = 0;
@@ -308,8 +309,9 @@ void TileDocuments() {
   const int n = static_cast<int>(tiled.size());
   const int height = client.height() / n;
   // The active window on top, the others below it in front-to-back order.
-  std::sort(tiled.begin(), tiled.end(),
-            [](QMdiSubWindow* a, QMdiSubWindow* b) { return S().ZOf(a) < S().ZOf(b); });
+  std::sort(tiled.begin(), tiled.end(), [](QMdiSubWindow* a, QMdiSubWindow* b) {
+    return TheServices().ZOf(a) < TheServices().ZOf(b);
+  });
   for (int i = 0; i < n; ++i) {
     QMdiSubWindow* sub = tiled[i];
     if (sub->isMaximized()) sub->showNormal();
@@ -321,7 +323,7 @@ void TileDocuments() {
 void NextDocument() {
   QMdiSubWindow* active = ActiveSub();
   if (!active) return;
-  Services& s = S();
+  Services& s = TheServices();
   QMdiSubWindow* next = nullptr;
   for (const auto& [z, sub] : s.z_open)
     if (sub != active) {
@@ -338,7 +340,7 @@ void NextDocument() {
 void PreviousDocument() {
   QMdiSubWindow* active = ActiveSub();
   if (!active) return;
-  Services& s = S();
+  Services& s = TheServices();
   for (auto it = s.z_open.rbegin(); it != s.z_open.rend(); ++it) {
     if (it->second != active) {
       Activate(it->second);

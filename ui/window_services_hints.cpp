@@ -91,8 +91,8 @@ void SetHint(QWidget* widget, const QString& hint) {
   InstallHintStyle();
   widget->setProperty("Hint", hint);
   widget->setToolTip(ShortHint(hint));
-  widget->removeEventFilter(&S());
-  widget->installEventFilter(&S());
+  widget->removeEventFilter(&TheServices());
+  widget->installEventFilter(&TheServices());
 }
 
 QString Hint(const QWidget* widget) {

@@ -68,7 +68,7 @@ int RunModal(QWidget* form) {
   data->modal_result = mrNone;
   data->running_modal = true;
   data->modal_loop = &loop;
-  form->installEventFilter(&S());
+  form->installEventFilter(&TheServices());
   // The run must end if the form goes away under it.
   QObject::connect(form, &QObject::destroyed, &loop, [&loop] { loop.exit(0); });
   form->setWindowModality(Qt::ApplicationModal);
@@ -80,7 +80,7 @@ int RunModal(QWidget* form) {
   if (!guard) return mrCancel;
   data->running_modal = false;
   data->modal_loop = nullptr;
-  form->removeEventFilter(&S());
+  form->removeEventFilter(&TheServices());
   form->hide();
   form->setWindowModality(old_modality);
   return data->modal_result;

@@ -223,7 +223,7 @@ class Services : public QObject {
 };
 
 // The services' one instance.
-Services& S();
+Services& TheServices();
 
 // A form's close and modal state, or nullptr when it has none yet; FormDataOf creates it.
 FormData* FindData(const QWidget* form);

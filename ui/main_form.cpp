@@ -46,22 +46,22 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainFo
   client_layout_->AddControl(ui_->MdiClient, alClient);
   ui_->MdiClient->setBackground(ResolveColor(clGray));
 
-  const auto connect_item = [this](QAction* item, void (TMainForm::*command)()) {
-    connect(item, &QAction::triggered, this,
-            [this, command] { RunGuarded([this, command] { (this->*command)(); }); });
+  // The menu items and their commands, in the order of the menu.
+  const struct {
+    QAction* item;
+    void (TMainForm::*command)();
+  } menu_commands[] = {
+      {ui_->N3, &TMainForm::N3Click},   {ui_->N4, &TMainForm::N4Click},
+      {ui_->N5, &TMainForm::N5Click},   {ui_->N7, &TMainForm::N7Click},
+      {ui_->N11, &TMainForm::N11Click}, {ui_->N12, &TMainForm::N12Click},
+      {ui_->N9, &TMainForm::N9Click},   {ui_->N10, &TMainForm::N10Click},
+      {ui_->N14, &TMainForm::N14Click}, {ui_->N16, &TMainForm::N16Click},
+      {ui_->N17, &TMainForm::N17Click}, {ui_->N13, &TMainForm::N13Click},
   };
-  connect_item(ui_->N3, &TMainForm::N3Click);
-  connect_item(ui_->N4, &TMainForm::N4Click);
-  connect_item(ui_->N5, &TMainForm::N5Click);
-  connect_item(ui_->N7, &TMainForm::N7Click);
-  connect_item(ui_->N9, &TMainForm::N9Click);
-  connect_item(ui_->N10, &TMainForm::N10Click);
-  connect_item(ui_->N11, &TMainForm::N11Click);
-  connect_item(ui_->N12, &TMainForm::N12Click);
-  connect_item(ui_->N13, &TMainForm::N13Click);
-  connect_item(ui_->N14, &TMainForm::N14Click);
-  connect_item(ui_->N16, &TMainForm::N16Click);
-  connect_item(ui_->N17, &TMainForm::N17Click);
+  for (const auto& [item, command] : menu_commands) {
+    connect(item, &QAction::triggered, this,
+            [this, command = command] { RunGuarded([this, command] { (this->*command)(); }); });
+  }
 
   // The toolbar at the top of the client area, from its own layout description; its buttons run
   // the commands of their menu items.
@@ -118,31 +118,27 @@ void TMainForm::N4Click() {
   if (QWidget* document = ActiveDocument()) DestroyDocument(document);
 }
 
+// The print command is never reachable (its item is invisible) and prints nothing.
+void TMainForm::N5Click() {}
+
 void TMainForm::N7Click() {
   CloseWindow(this);
 }
-void TMainForm::N9Click() {
-  CascadeDocuments();
-}
-void TMainForm::N10Click() {
-  TileDocuments();
-}
+
 void TMainForm::N11Click() {
   NextDocument();
 }
+
 void TMainForm::N12Click() {
   PreviousDocument();
 }
 
-void TMainForm::N13Click() {
-  RunModal(About);
+void TMainForm::N9Click() {
+  CascadeDocuments();
 }
 
-void TMainForm::SetMItems() {
-  const bool e = DocumentCount() != 0;
-  for (QAction* item :
-       {ui_->N4, ui_->N5, ui_->N9, ui_->N10, ui_->N11, ui_->N12, ui_->N14, ui_->N16, ui_->N17})
-    SetActionEnabled(item, e);
+void TMainForm::N10Click() {
+  TileDocuments();
 }
 
 void TMainForm::N14Click() {
@@ -165,7 +161,15 @@ void TMainForm::N17Click() {
     if (QWidget* document = ActiveDocument()) CloseWindow(document);
 }
 
-// The print command is never reachable (its item is invisible) and prints nothing.
-void TMainForm::N5Click() {}
+void TMainForm::N13Click() {
+  RunModal(About);
+}
+
+void TMainForm::SetMItems() {
+  const bool e = DocumentCount() != 0;
+  for (QAction* item :
+       {ui_->N4, ui_->N5, ui_->N9, ui_->N10, ui_->N11, ui_->N12, ui_->N14, ui_->N16, ui_->N17})
+    SetActionEnabled(item, e);
+}
 
 }  // namespace zorvelt

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "toolbar/accessible_factory.h"
+#include "toolbar/short_hint.h"
 
 namespace zorvelt {
 
@@ -411,8 +412,7 @@ bool TSpeedButton::ApplicationIsActive() {
 }
 
 QString TSpeedButton::ShortHint(const QString& hint) {
-  const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-  return bar < 0 ? hint : hint.left(bar);
+  return zorvelt::ShortHint(hint);
 }
 
 int TSpeedButton::LiveButtonCount() {

@@ -21,9 +21,7 @@ TAbout* About = nullptr;
 
 namespace {
 
-// The layout's fonts: the dialog's own, which the memos, the button and the notice take, and
-// the link's own.
-constexpr int kFormFontHeight = -10;
+// The link's own font height; the memos, the button and the notice take the form font.
 constexpr int kLinkFontHeight = -11;
 
 }  // namespace
@@ -31,7 +29,7 @@ constexpr int kLinkFontHeight = -11;
 TAbout::TAbout(QWidget* parent) : QDialog(parent), ui_(new Ui::TAbout) {
   About = this;
   // Before the controls exist, so that they take it as their parent font.
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), kFormFontHeight));
+  setFont(FormFont());
   QPalette text_palette = palette();
   text_palette.setColor(QPalette::WindowText, ResolveColor(clWindowText));
   setPalette(text_palette);
@@ -45,8 +43,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent), ui_(new Ui::TAbout) {
   MyMail = ui_->MyMail;
 
   // A fixed dialog frame with a close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(FixedDialogFlags());
   setFixedSize(347, 293);
   // Centred on the screen by its frame at the first showing only.
   TFirstPlacement::Install(this);

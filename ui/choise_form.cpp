@@ -120,8 +120,7 @@ TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoise
   Texts = ui_->Texts;
 
   // A fixed dialog frame: caption and close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(FixedDialogFlags());
   ApplyLayoutFonts(this);
   // Centred on the screen by its frame at the first showing; later openings keep the last place.
   TFirstPlacement::Install(this);
@@ -279,13 +278,10 @@ void TChoiseForm::ShowPair() {
   const int n = MakePairNumber(i1, i2);
   const QString title = QString::fromStdString(
       MakePairTitle(ToStd(SZnak1->currentText()), ToStd(SZnak2->currentText())));
-  for (int index = 0; index < DocumentCount(); ++index) {
-    QWidget* document = DocumentAt(index);
-    if (document && document->windowTitle() == title) {
-      SetWindowState(document, wsNormal);
-      ShowInFront(document);
-      return;
-    }
+  if (QWidget* document = FindDocument(title)) {
+    SetWindowState(document, wsNormal);
+    ShowInFront(document);
+    return;
   }
   const std::string body = PairDescription(FieldLines(Texts), n);
   CreateHoroscopeWindow(this, title, QString::fromStdString(body));

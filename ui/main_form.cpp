@@ -13,8 +13,8 @@
 #include "ui/about_form.h"
 #include "ui/choise_form.h"
 #include "ui/first_placement.h"
-#include "ui/ui_main_form.h"
 #include "ui/window_services.h"
+#include "ui_main_form.h"
 
 namespace zorvelt {
 
@@ -30,7 +30,7 @@ constexpr QSize kOuterSize(708, 506);
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainForm) {
   MainForm = this;
   ui_->setupUi(this);
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), -10));
+  setFont(FormFont());
   // The menu keeps the desktop's menu font; only the form's own controls use the form font.
   ui_->MainMenu1->setFont(QApplication::font(ui_->MainMenu1));
   for (QMenu* menu : {ui_->N1, ui_->N8, ui_->N2})
@@ -46,22 +46,22 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainFo
   client_layout_->AddControl(ui_->MdiClient, alClient);
   ui_->MdiClient->setBackground(ResolveColor(clGray));
 
-  const auto connect_item = [this](QAction* item, void (TMainForm::*command)()) {
-    connect(item, &QAction::triggered, this,
-            [this, command] { RunGuarded([this, command] { (this->*command)(); }); });
+  // The menu items and their commands, in the order of the menu.
+  const struct {
+    QAction* item;
+    void (TMainForm::*command)();
+  } menu_commands[] = {
+      {ui_->N3, &TMainForm::N3Click},   {ui_->N4, &TMainForm::N4Click},
+      {ui_->N5, &TMainForm::N5Click},   {ui_->N7, &TMainForm::N7Click},
+      {ui_->N11, &TMainForm::N11Click}, {ui_->N12, &TMainForm::N12Click},
+      {ui_->N9, &TMainForm::N9Click},   {ui_->N10, &TMainForm::N10Click},
+      {ui_->N14, &TMainForm::N14Click}, {ui_->N16, &TMainForm::N16Click},
+      {ui_->N17, &TMainForm::N17Click}, {ui_->N13, &TMainForm::N13Click},
   };
-  connect_item(ui_->N3, &TMainForm::N3Click);
-  connect_item(ui_->N4, &TMainForm::N4Click);
-  connect_item(ui_->N5, &TMainForm::N5Click);
-  connect_item(ui_->N7, &TMainForm::N7Click);
-  connect_item(ui_->N9, &TMainForm::N9Click);
-  connect_item(ui_->N10, &TMainForm::N10Click);
-  connect_item(ui_->N11, &TMainForm::N11Click);
-  connect_item(ui_->N12, &TMainForm::N12Click);
-  connect_item(ui_->N13, &TMainForm::N13Click);
-  connect_item(ui_->N14, &TMainForm::N14Click);
-  connect_item(ui_->N16, &TMainForm::N16Click);
-  connect_item(ui_->N17, &TMainForm::N17Click);
+  for (const auto& [item, command] : menu_commands) {
+    connect(item, &QAction::triggered, this,
+            [this, command = command] { RunGuarded([this, command] { (this->*command)(); }); });
+  }
 
   // The toolbar at the top of the client area, from its own layout description; its buttons run
   // the commands of their menu items.
@@ -82,11 +82,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui_(new Ui::TMainFo
   SpeedBar1->setAccessibleName(QStringLiteral("Панель инструментов"));
 
   RegisterMainForm(this, ui_->MdiClient);
+  SetOnDocumentsChanged([this] { SetMItems(); });
   TFirstPlacement::Install(this, kOuterSize);
 }
 
 TMainForm::~TMainForm() {
-  if (MainFormWindow() == this) RegisterMainForm(nullptr, nullptr);
+  if (MainFormWindow() == this) {
+    SetOnDocumentsChanged({});
+    RegisterMainForm(nullptr, nullptr);
+  }
   if (MainForm == this) MainForm = nullptr;
 }
 
@@ -112,34 +116,29 @@ void TMainForm::N3Click() {
 
 void TMainForm::N4Click() {
   if (QWidget* document = ActiveDocument()) DestroyDocument(document);
-  SetMItems();
 }
+
+// The print command is never reachable (its item is invisible) and prints nothing.
+void TMainForm::N5Click() {}
 
 void TMainForm::N7Click() {
   CloseWindow(this);
 }
-void TMainForm::N9Click() {
-  CascadeDocuments();
-}
-void TMainForm::N10Click() {
-  TileDocuments();
-}
+
 void TMainForm::N11Click() {
   NextDocument();
 }
+
 void TMainForm::N12Click() {
   PreviousDocument();
 }
 
-void TMainForm::N13Click() {
-  RunModal(About);
+void TMainForm::N9Click() {
+  CascadeDocuments();
 }
 
-void TMainForm::SetMItems() {
-  const bool e = DocumentCount() != 0;
-  for (QAction* item :
-       {ui_->N4, ui_->N5, ui_->N9, ui_->N10, ui_->N11, ui_->N12, ui_->N14, ui_->N16, ui_->N17})
-    SetActionEnabled(item, e);
+void TMainForm::N10Click() {
+  TileDocuments();
 }
 
 void TMainForm::N14Click() {
@@ -162,7 +161,15 @@ void TMainForm::N17Click() {
     if (QWidget* document = ActiveDocument()) CloseWindow(document);
 }
 
-// The print command is never reachable (its item is invisible) and prints nothing.
-void TMainForm::N5Click() {}
+void TMainForm::N13Click() {
+  RunModal(About);
+}
+
+void TMainForm::SetMItems() {
+  const bool e = DocumentCount() != 0;
+  for (QAction* item :
+       {ui_->N4, ui_->N5, ui_->N9, ui_->N10, ui_->N11, ui_->N12, ui_->N14, ui_->N16, ui_->N17})
+    SetActionEnabled(item, e);
+}
 
 }  // namespace zorvelt

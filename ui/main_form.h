@@ -45,20 +45,22 @@ class TMainForm : public QMainWindow {
   TSpeedItem* AboutButton = nullptr;
 
  public slots:
-  void N3Click();
-  void N4Click();
-  void N7Click();
-  void N9Click();
-  void N11Click();
-  void N12Click();
-  void N10Click();
-  void N13Click();
+  // The menu's commands, in the order of the menu.
+  void N3Click();   // "Новый..."
+  void N4Click();   // "Закрыть"
+  void N5Click();   // "Печать"
+  void N7Click();   // "Выход"
+  void N11Click();  // "Следующее"
+  void N12Click();  // "Предыдущее"
+  void N9Click();   // "Каскадом"
+  void N10Click();  // "Черепицей"
+  void N14Click();  // "Свернуть все"
+  void N16Click();  // "Восстановить все"
+  void N17Click();  // "Закрыть все"
+  void N13Click();  // "О программе..."
+
   // Enables the document commands exactly while at least one document window is open.
   void SetMItems();
-  void N14Click();
-  void N16Click();
-  void N17Click();
-  void N5Click();
 
  private:
   std::unique_ptr<Ui::TMainForm> ui_;

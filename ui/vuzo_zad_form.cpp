@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTextCursor>
 
-#include "ui/main_form.h"
-#include "ui/ui_vuzo_zad_form.h"
+#include "ui/window_services.h"
+#include "ui_vuzo_zad_form.h"
 
 namespace zorvelt {
 namespace {
@@ -29,7 +29,7 @@ class OwnedDocument : public QObject {
 
 TVuzoZadForm::TVuzoZadForm(QWidget* parent) : QWidget(parent), ui_(new Ui::TVuzoZadForm) {
   ui_->setupUi(this);
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), -10));
+  setFont(FormFont());
   SetOnClose(this, [this](TCloseAction& action) { FormClose(action); });
 }
 
@@ -46,10 +46,6 @@ void TVuzoZadForm::changeEvent(QEvent* event) {
 
 void TVuzoZadForm::FormClose(TCloseAction& action) {
   action = caFree;
-  // The menu state is computed once the window is gone, so that it no longer counts.
-  connect(this, &QObject::destroyed, MainForm, [] {
-    if (MainForm) MainForm->SetMItems();
-  });
 }
 
 TVuzoZadForm* CreateHoroscopeWindow(QObject* owner, const QString& title, const QString& body) {
@@ -62,7 +58,6 @@ TVuzoZadForm* CreateHoroscopeWindow(QObject* owner, const QString& title, const 
   caret.setPosition(0);
   form->Comment()->setTextCursor(caret);
   ShowInFront(form);
-  if (MainForm) MainForm->SetMItems();
   return form;
 }
 

@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "toolbar/short_hint.h"
+
 class QAbstractButton;
 class QAction;
 class QMainWindow;
@@ -55,11 +57,17 @@ QMdiArea* DocumentArea();
 // shows it in front. The sub-window's close box runs CloseWindow on the form.
 QMdiSubWindow* AddDocument(QWidget* form);
 
+// Tells `handler` that the documents changed: after AddDocument has added one, and after a
+// document window has been destroyed (it no longer counts then). An empty function removes it.
+void SetOnDocumentsChanged(std::function<void()> handler);
+
 // Open document windows (not counting one already closed and waiting for destruction).
 int DocumentCount();
 // 0-based; last focused first, never-focused ones after them in creation order. nullptr when out
 // of range.
 QWidget* DocumentAt(int index);
+// The first document in that order whose form has this title, or nullptr.
+QWidget* FindDocument(const QString& title);
 // The active document (also while another top-level window such as a modal dialog is active), or
 // nullptr.
 QWidget* ActiveDocument();
@@ -114,6 +122,10 @@ int RunModal(QWidget* form);
 // A form's font as its layout names it: a negative height is the character height in pixels at
 // 96 pixels per inch, scaled to the screen's resolution.
 QFont DesignFont(const QString& family, int height);
+// The forms' own font, the one their layouts give the form: "MS Sans Serif", 10 pixels high.
+QFont FormFont();
+// The window flags of a fixed dialog frame: the caption with its system menu and a close box only.
+Qt::WindowFlags FixedDialogFlags();
 // The layouts name the classic interface fonts "MS Sans Serif" and "MS Serif" and were drawn for
 // their metrics: they are mapped to the metric-compatible Liberation Sans and Liberation Serif,
 // with DejaVu behind them. Done once, before any form is created (DesignFont does it too).
@@ -160,8 +172,6 @@ bool ActionEnabled(const QAction* action);
 
 // --- Hints -----------------------------------------------------------------------------------
 
-// The part of a hint before the first "|" (all of it when there is none).
-QString ShortHint(const QString& hint);
 // Gives the widget the hint: its tooltip shows ShortHint after 500 ms for 2500 ms.
 void SetHint(QWidget* widget, const QString& hint);
 QString Hint(const QWidget* widget);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "toolbar/speed_button.h"
+#include "toolbar/spoken_caption.h"
 
 namespace zorvelt {
 
@@ -40,11 +41,7 @@ QString TSpeedButtonAccessible::text(QAccessible::Text t) const {
       if (!button->accessibleName().isEmpty()) return button->accessibleName();
       const QString hint = TSpeedButton::ShortHint(button->Hint());
       if (!hint.isEmpty()) return hint;
-      // The caption's "&" marks its accelerator and is not read ("&&" is one "&").
-      QString caption = button->Caption();
-      const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-      if (amp >= 0 && amp + 1 < caption.size()) caption.remove(amp, 1);
-      return caption;
+      return SpokenCaption(button->Caption());
     }
     case QAccessible::Description:
       if (!button->accessibleDescription().isEmpty()) return button->accessibleDescription();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "toolbar/spoken_caption.h"
 #include "ui/auto_url_label.h"
 
 namespace zorvelt {
@@ -34,12 +35,7 @@ QString TAutoURLLabelAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name: {
       if (!label->accessibleName().isEmpty()) return label->accessibleName();
-      QString caption = label->Caption();
-      if (!label->ShowAccelChar()) return caption;
-      // The "&" marks the accelerator and is not drawn, so it is not read either.
-      const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-      if (amp >= 0 && amp + 1 < caption.size()) caption.remove(amp, 1);
-      return caption;
+      return label->ShowAccelChar() ? SpokenCaption(label->Caption()) : label->Caption();
     }
     case QAccessible::Description:
       if (!label->accessibleDescription().isEmpty()) return label->accessibleDescription();

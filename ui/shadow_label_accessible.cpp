@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "toolbar/spoken_caption.h"
 #include "ui/shadow_label.h"
 
 namespace zorvelt {
@@ -27,12 +28,7 @@ QString TShadowLabelAccessible::text(QAccessible::Text t) const {
   const auto* label = static_cast<const TShadowLabel*>(object());
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
   if (!label->accessibleName().isEmpty()) return label->accessibleName();
-  QString caption = label->Caption();
-  if (!label->ShowAccelChar()) return caption;
-  // The "&" marks the accelerator and is not drawn, so it is not read either.
-  const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-  if (amp >= 0 && amp + 1 < caption.size()) caption.remove(amp, 1);
-  return caption;
+  return label->ShowAccelChar() ? SpokenCaption(label->Caption()) : label->Caption();
 }
 
 void TShadowLabelAccessible::Install() {

@@ -27,9 +27,9 @@ printf '%s\n' "${cases[@]}" >"$work/cases"
 XDG_DATA_DIRS="$root/usr/share" BASH_COMPLETION_USER_DIR="$work/none" bash --norc --noprofile -c '
   source /usr/share/bash-completion/bash_completion
   __load_completion zorvelt-cli || { echo "bash-completion did not load it"; exit 1; }
-  spec="$(complete -p zorvelt-cli 2>/dev/null)"
-  function="${spec#*-F }"; function="${function%% *}"
-  [ -n "$spec" ] && [ -n "$function" ] || { echo "no completion function for zorvelt-cli"; exit 1; }
+  registration="$(complete -p zorvelt-cli 2>/dev/null)"
+  function="${registration#*-F }"; function="${function%% *}"
+  [ -n "$registration" ] && [ -n "$function" ] || { echo "no completion function for zorvelt-cli"; exit 1; }
   status=0
   while IFS="|" read -r line expected; do
     read -r -a COMP_WORDS <<<"$line"

@@ -13,7 +13,6 @@
 #include "ui/first_placement.h"
 #include "ui/shadow_label.h"
 #include "ui/window_services.h"
-#include "ui_about.h"
 
 namespace zorvelt {
 
@@ -26,7 +25,7 @@ constexpr int kLinkFontHeight = -11;
 
 }  // namespace
 
-TAbout::TAbout(QWidget* parent) : QDialog(parent), ui_(new Ui::TAbout) {
+TAbout::TAbout(QWidget* parent) : QDialog(parent) {
   About = this;
   // Before the controls exist, so that they take it as their parent font.
   setFont(FormFont());
@@ -34,13 +33,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent), ui_(new Ui::TAbout) {
   text_palette.setColor(QPalette::WindowText, ResolveColor(clWindowText));
   setPalette(text_palette);
 
-  ui_->setupUi(this);
-  Memo1 = ui_->Memo1;
-  Button1 = ui_->Button1;
-  Memo2 = ui_->Memo2;
-  Image1 = ui_->Image1;
-  ShadowLabel1 = ui_->ShadowLabel1;
-  MyMail = ui_->MyMail;
+  setupUi(this);
 
   // A fixed dialog frame with a close box only.
   setWindowFlags(FixedDialogFlags());

@@ -5,46 +5,25 @@
 #pragma once
 
 #include <QDialog>
-#include <memory>
 
-class QKeyEvent;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTextEdit;
+#include "ui_about.h"
 
 namespace zorvelt {
 
-class TAutoURLLabel;
-class TShadowLabel;
-
-namespace Ui {
-class TAbout;
-}
-
-class TAbout : public QDialog {
+// The layout's controls (Memo1, Button1, Memo2, Image1, ShadowLabel1, MyMail) are public members
+// by their layout names, inherited from the form generated from the layout.
+class TAbout : public QDialog, public Ui::TAbout {
   Q_OBJECT
 
  public:
   explicit TAbout(QWidget* parent = nullptr);
   ~TAbout() override;
 
-  // The layout's controls, in their declaration order.
-  QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QTextEdit* Memo2 = nullptr;
-  QLabel* Image1 = nullptr;
-  TShadowLabel* ShadowLabel1 = nullptr;
-  TAutoURLLabel* MyMail = nullptr;
-
   // OK: closes the dialog, which ends its modal run.
   void Button1Click(QObject* sender);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  std::unique_ptr<Ui::TAbout> ui_;
 };
 
 // The application's one about dialog.

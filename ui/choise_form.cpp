@@ -20,7 +20,6 @@
 #include "ui/first_placement.h"
 #include "ui/vuzo_zad_form.h"
 #include "ui/window_services.h"
-#include "ui_choise_form.h"
 
 namespace zorvelt {
 
@@ -96,28 +95,9 @@ std::vector<std::string> FieldLines(const QPlainTextEdit* field) {
 
 }  // namespace
 
-TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TChoiseForm) {
+TChoiseForm::TChoiseForm(QWidget* parent) : QDialog(parent) {
   ChoiseForm = this;
-  ui_->setupUi(this);
-  a1 = ui_->a1;
-  a3 = ui_->a3;
-  Panel3 = ui_->Panel3;
-  Label4 = ui_->Label4;
-  Label2 = ui_->Label2;
-  SZnak2 = ui_->SZnak2;
-  Day2 = ui_->Day2;
-  Month2 = ui_->Month2;
-  Panel4 = ui_->Panel4;
-  Label3 = ui_->Label3;
-  Label1 = ui_->Label1;
-  SZnak1 = ui_->SZnak1;
-  Month1 = ui_->Month1;
-  Day1 = ui_->Day1;
-  BitBtn1 = ui_->BitBtn1;
-  BitBtn2 = ui_->BitBtn2;
-  Label5 = ui_->Label5;
-  CheckAll = ui_->CheckAll;
-  Texts = ui_->Texts;
+  setupUi(this);
 
   // A fixed dialog frame: caption and close box only.
   setWindowFlags(FixedDialogFlags());

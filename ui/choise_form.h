@@ -7,51 +7,21 @@
 #pragma once
 
 #include <QDialog>
-#include <memory>
 #include <string>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
+#include "ui_choise_form.h"
 
 namespace zorvelt {
 
-class TBitBtn;
-
-namespace Ui {
-class TChoiseForm;
-}
-
-class TChoiseForm : public QDialog {
+// The layout's controls (a1, SZnak2, BitBtn1, CheckAll, Texts, ...) are public members by their
+// layout names, inherited from the form generated from the layout.
+class TChoiseForm : public QDialog, public Ui::TChoiseForm {
   Q_OBJECT
 
  public:
   explicit TChoiseForm(QWidget* parent = nullptr);
   ~TChoiseForm() override;
-
-  // The controls of the layout.
-  QLabel* a1;
-  QLabel* a3;
-  QFrame* Panel3;
-  QLabel* Label4;
-  QLabel* Label2;
-  QComboBox* SZnak2;
-  QComboBox* Day2;
-  QComboBox* Month2;
-  QFrame* Panel4;
-  QLabel* Label3;
-  QLabel* Label1;
-  QComboBox* SZnak1;
-  QComboBox* Month1;
-  QComboBox* Day1;
-  TBitBtn* BitBtn1;
-  TBitBtn* BitBtn2;
-  QLabel* Label5;
-  QCheckBox* CheckAll;
-  QPlainTextEdit* Texts;
 
   // Date -> sign for the partner whose day or month field `sender` is.
   void SetZnak(QObject* sender);
@@ -89,8 +59,6 @@ class TChoiseForm : public QDialog {
   static void FollowTypedEntry(QComboBox* field);
   // False, after telling the user and focusing the field, when the field holds no sign.
   bool CheckSign(QComboBox* field, int partner);
-
-  std::unique_ptr<Ui::TChoiseForm> ui_;
 };
 
 // The application's choice dialog, set as soon as its construction begins.

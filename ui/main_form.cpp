@@ -141,24 +141,32 @@ void TMainForm::N10Click() {
   TileDocuments();
 }
 
+// The three loops below work on whatever document is active at each step; each runs as one
+// batch, so that the area is brought in line once rather than at every step.
 void TMainForm::N14Click() {
-  const int n = DocumentCount();
-  for (int i = 0; i < n; ++i)
-    if (QWidget* document = ActiveDocument()) SetWindowState(document, wsMinimized);
+  BatchDocumentChanges([] {
+    const int n = DocumentCount();
+    for (int i = 0; i < n; ++i)
+      if (QWidget* document = ActiveDocument()) SetWindowState(document, wsMinimized);
+  });
 }
 
 void TMainForm::N16Click() {
-  const int n = DocumentCount();
-  for (int i = 0; i < n; ++i) {
-    NextDocument();
-    if (QWidget* document = ActiveDocument()) SetWindowState(document, wsNormal);
-  }
+  BatchDocumentChanges([] {
+    const int n = DocumentCount();
+    for (int i = 0; i < n; ++i) {
+      NextDocument();
+      if (QWidget* document = ActiveDocument()) SetWindowState(document, wsNormal);
+    }
+  });
 }
 
 void TMainForm::N17Click() {
-  const int n = DocumentCount();
-  for (int i = 0; i < n; ++i)
-    if (QWidget* document = ActiveDocument()) CloseWindow(document);
+  BatchDocumentChanges([] {
+    const int n = DocumentCount();
+    for (int i = 0; i < n; ++i)
+      if (QWidget* document = ActiveDocument()) CloseWindow(document);
+  });
 }
 
 void TMainForm::N13Click() {

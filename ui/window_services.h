@@ -82,6 +82,12 @@ void PreviousDocument();
 // Removes a document window at once (no close query, no close handler) and destroys it;
 // another document becomes active.
 void DestroyDocument(QWidget* document);
+// Runs `changes` to the documents (activations, window states, closes) as one batch. Every
+// service answers at each step as it would without the batch, from the services' own records;
+// the area is brought in line once at the end: one layout of the minimized icons, one pass over
+// the stacking order and one activation. Qt's area would otherwise visit every document at each
+// single activation and lay out every icon at each minimize. Batches nest; the outermost applies.
+void BatchDocumentChanges(const std::function<void()>& changes);
 
 // --- Window state, front, close --------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <stdexcept>
 
@@ -33,6 +34,61 @@ void PlaceByDefault(QMdiSubWindow* sub) {
   sub->setGeometry(QRect(pos, size));
 }
 
+void ApplyWindowState(QWidget* frame, TWindowState state) {
+  switch (state) {
+    case wsNormal:
+      frame->showNormal();
+      break;
+    case wsMinimized:
+      // A document that was active hands the activation on when its state changes (AddDocument).
+      frame->showMinimized();
+      break;
+    case wsMaximized:
+      frame->showMaximized();
+      break;
+  }
+}
+
+// Brings the area in line with what a batch of changes did, in one pass each.
+void EndBatch() {
+  Services& s = TheServices();
+  QMdiArea* area = s.area;
+  if (area) {
+    // The area lays out the row of minimized icons when it hears that a window entered or left
+    // the minimized state; it hears it once, for the last one (the active flag is the same on
+    // both sides, so no activation is heard).
+    if (QMdiSubWindow* sub = s.batch_state_changed) {
+      const Qt::WindowStates now = sub->windowState();
+      emit sub->windowStateChanged(now ^ Qt::WindowMinimized, now);
+    }
+    if (s.batch_restack) {
+      for (auto it = s.z_open.rbegin(); it != s.z_open.rend(); ++it) it->second->raise();
+    }
+    QMdiSubWindow* active = s.batch_active;
+    if (active && active->isHidden()) active = nullptr;
+    if (active && active != area->currentSubWindow()) {
+      area->setActiveSubWindow(active);
+      // An icon holds the focus itself, as one that Qt minimized step by step does, not the
+      // hidden widget inside it.
+      if (active->isMinimized() && active->isAncestorOf(QApplication::focusWidget()))
+        active->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* focus = s.batch_focus; focus && !QApplication::focusWidget() && active &&
+                                               active->isAncestorOf(focus) && focus->isVisible()) {
+      // The active window kept its place but lost the focus while disabled for a change.
+      focus->setFocus(Qt::OtherFocusReason);
+    }
+    // A window shown again holds the focus in the widget that last had it, not in its frame.
+    QWidget* inner = active && active->widget() ? active->widget()->focusWidget() : nullptr;
+    if (inner && !active->isMinimized() && QApplication::focusWidget() == active)
+      inner->setFocus(Qt::OtherFocusReason);
+  }
+  s.batch_depth = 0;
+  s.batch_active = nullptr;
+  s.batch_focus = nullptr;
+  s.batch_restack = false;
+  s.batch_state_changed = nullptr;
+}
+
 }  // namespace
 
 namespace window_services_detail {
@@ -59,16 +115,23 @@ QList<QMdiSubWindow*> OpenSubWindows() {
 }
 
 QMdiSubWindow* ActiveSub() {
-  if (!TheServices().area) return nullptr;
-  QMdiSubWindow* sub = TheServices().area->currentSubWindow();
+  const Services& s = TheServices();
+  if (!s.area) return nullptr;
+  QMdiSubWindow* sub = s.batch_depth ? s.batch_active.data() : s.area->currentSubWindow();
   if (sub && !sub->isHidden()) return sub;
   return nullptr;
 }
 
 void Activate(QMdiSubWindow* sub) {
-  if (!sub || !TheServices().area) return;
-  TheServices().area->setActiveSubWindow(sub);
-  TheServices().NoteActivated(sub);
+  Services& s = TheServices();
+  if (!sub || !s.area) return;
+  if (s.batch_depth) {
+    s.batch_active = sub;
+    s.batch_restack = true;
+  } else {
+    s.area->setActiveSubWindow(sub);
+  }
+  s.NoteActivated(sub);
 }
 
 // After the active document went away or was minimized: the frontmost remaining open document
@@ -90,10 +153,17 @@ void ActivateFrontmost(const QMdiSubWindow* except) {
 // Takes a document window out of the area at once, so that it no longer counts, and activates
 // another one when it was the active one.
 void Detach(QMdiSubWindow* sub) {
-  if (!TheServices().area) return;
-  const bool was_active = TheServices().area->currentSubWindow() == sub;
-  TheServices().Forget(sub);
-  TheServices().area->removeSubWindow(sub);
+  Services& s = TheServices();
+  if (!s.area) return;
+  const bool was_active =
+      (s.batch_depth ? s.batch_active.data() : s.area->currentSubWindow()) == sub;
+  // Qt's area would activate a window of its own choosing when the active one leaves it, visiting
+  // every document; the services choose the next one themselves. (Deactivated while the services
+  // still know it, or its state change would make it a document again.)
+  if (s.area->currentSubWindow() == sub) s.area->setActiveSubWindow(nullptr);
+  s.Forget(sub);
+  if (was_active) s.batch_active = nullptr;
+  s.area->removeSubWindow(sub);
   sub->hide();
   if (was_active) ActivateFrontmost(sub);
 }
@@ -241,6 +311,8 @@ QMdiSubWindow* AddDocument(QWidget* form) {
   QObject::connect(sub, &QMdiSubWindow::windowStateChanged, &s,
                    [sub](Qt::WindowStates old_state, Qt::WindowStates new_state) {
                      TheServices().NoteShown(sub);
+                     // A batch hands the activation on itself (SetWindowState).
+                     if (TheServices().batch_depth) return;
                      const bool minimized =
                          (new_state & Qt::WindowMinimized) && !(old_state & Qt::WindowMinimized);
                      if (minimized && ActiveSub() == sub) ActivateFrontmost(sub);
@@ -333,8 +405,9 @@ void NextDocument() {
   if (!next) return;
   s.SendToBack(active);
   Activate(next);
-  // Activating raises the next window alone; the one left goes behind all the others.
-  active->lower();
+  // Activating raises the next window alone; the one left goes behind all the others (a batch
+  // restacks at its end).
+  if (!s.batch_depth) active->lower();
 }
 
 void PreviousDocument() {
@@ -347,6 +420,21 @@ void PreviousDocument() {
       return;
     }
   }
+}
+
+void BatchDocumentChanges(const std::function<void()>& changes) {
+  Services& s = TheServices();
+  if (s.batch_depth) {
+    changes();
+    return;
+  }
+  s.batch_depth = 1;
+  s.batch_active = s.area ? s.area->currentSubWindow() : nullptr;
+  s.batch_focus = QApplication::focusWidget();
+  struct BatchEnd {
+    ~BatchEnd() { EndBatch(); }
+  } end;
+  changes();
 }
 
 void DestroyDocument(QWidget* document) {
@@ -370,18 +458,27 @@ void SetWindowState(QWidget* window, TWindowState state) {
   if (!window || WindowState(window) == state) return;
   QMdiSubWindow* sub = FrameOf(window);
   QWidget* frame = sub ? static_cast<QWidget*>(sub) : window;
-  switch (state) {
-    case wsNormal:
-      frame->showNormal();
-      break;
-    case wsMinimized:
-      // A document that was active hands the activation on when its state changes (AddDocument).
-      frame->showMinimized();
-      break;
-    case wsMaximized:
-      frame->showMaximized();
-      break;
+  Services& s = TheServices();
+  if (sub && s.batch_depth) {
+    const bool was_minimized = sub->isMinimized();
+    {
+      // Unheard by the area, which would lay out every icon or restack at each change; the
+      // batch's end does that once.
+      const QSignalBlocker quiet(sub);
+      // Disabled for the change, a sub-window other than the area's active one takes neither the
+      // focus nor the activation that Qt gives it on the way, which the area would not hear of.
+      const bool disable =
+          sub != s.area->currentSubWindow() && !sub->testAttribute(Qt::WA_Disabled);
+      if (disable) sub->setEnabled(false);
+      ApplyWindowState(sub, state);
+      if (disable) sub->setEnabled(true);
+    }
+    s.NoteShown(sub);
+    if (sub->isMinimized() != was_minimized) s.batch_state_changed = sub;
+    if (state == wsMinimized && ActiveSub() == sub) ActivateFrontmost(sub);
+    return;
   }
+  ApplyWindowState(frame, state);
 }
 
 void ShowInFront(QWidget* window) {

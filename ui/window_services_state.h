@@ -98,6 +98,15 @@ class Services : public QObject {
   QHash<int, QCursor> cursors;
   ShellOpener opener;
   int default_place_index = 0;
+  // While a batch of document changes runs (BatchDocumentChanges): its depth, the active document
+  // as the services see it, whether the front-to-back order changed, and the last document that
+  // entered or left the minimized state.
+  int batch_depth = 0;
+  QPointer<QMdiSubWindow> batch_active;
+  bool batch_restack = false;
+  QPointer<QMdiSubWindow> batch_state_changed;
+  // The focus when the batch began.
+  QPointer<QWidget> batch_focus;
 
   // Hands each event to its concern.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -211,6 +220,8 @@ class Services : public QObject {
   }
 
   void Clear() {
+    batch_active = nullptr;
+    batch_state_changed = nullptr;
     documents.clear();
     order.clear();
     z_open.clear();

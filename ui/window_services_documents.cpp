@@ -163,7 +163,9 @@ void Detach(QMdiSubWindow* sub) {
   if (s.area->currentSubWindow() == sub) s.area->setActiveSubWindow(nullptr);
   s.Forget(sub);
   if (was_active) s.batch_active = nullptr;
-  s.area->removeSubWindow(sub);
+  // Taking a window out of the area walks the whole focus chain; in a batch it is only hidden,
+  // and leaves the area when it is destroyed.
+  if (!s.batch_depth) s.area->removeSubWindow(sub);
   sub->hide();
   if (was_active) ActivateFrontmost(sub);
 }

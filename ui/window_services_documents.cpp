@@ -82,7 +82,7 @@ void EndBatch() {
     if (inner && !active->isMinimized() && QApplication::focusWidget() == active)
       inner->setFocus(Qt::OtherFocusReason);
   }
-  s.batch_depth = 0;
+  s.in_batch = false;
   s.batch_active = nullptr;
   s.batch_focus = nullptr;
   s.batch_restack = false;
@@ -117,7 +117,7 @@ QList<QMdiSubWindow*> OpenSubWindows() {
 QMdiSubWindow* ActiveSub() {
   const Services& s = TheServices();
   if (!s.area) return nullptr;
-  QMdiSubWindow* sub = s.batch_depth ? s.batch_active.data() : s.area->currentSubWindow();
+  QMdiSubWindow* sub = s.in_batch ? s.batch_active.data() : s.area->currentSubWindow();
   if (sub && !sub->isHidden()) return sub;
   return nullptr;
 }
@@ -125,7 +125,7 @@ QMdiSubWindow* ActiveSub() {
 void Activate(QMdiSubWindow* sub) {
   Services& s = TheServices();
   if (!sub || !s.area) return;
-  if (s.batch_depth) {
+  if (s.in_batch) {
     s.batch_active = sub;
     s.batch_restack = true;
   } else {
@@ -155,8 +155,7 @@ void ActivateFrontmost(const QMdiSubWindow* except) {
 void Detach(QMdiSubWindow* sub) {
   Services& s = TheServices();
   if (!s.area) return;
-  const bool was_active =
-      (s.batch_depth ? s.batch_active.data() : s.area->currentSubWindow()) == sub;
+  const bool was_active = (s.in_batch ? s.batch_active.data() : s.area->currentSubWindow()) == sub;
   // Qt's area would activate a window of its own choosing when the active one leaves it, visiting
   // every document; the services choose the next one themselves. (Deactivated while the services
   // still know it, or its state change would make it a document again.)
@@ -165,7 +164,7 @@ void Detach(QMdiSubWindow* sub) {
   if (was_active) s.batch_active = nullptr;
   // Taking a window out of the area walks the whole focus chain; in a batch it is only hidden,
   // and leaves the area when it is destroyed.
-  if (!s.batch_depth) s.area->removeSubWindow(sub);
+  if (!s.in_batch) s.area->removeSubWindow(sub);
   sub->hide();
   if (was_active) ActivateFrontmost(sub);
 }
@@ -314,7 +313,7 @@ QMdiSubWindow* AddDocument(QWidget* form) {
                    [sub](Qt::WindowStates old_state, Qt::WindowStates new_state) {
                      TheServices().NoteShown(sub);
                      // A batch hands the activation on itself (SetWindowState).
-                     if (TheServices().batch_depth) return;
+                     if (TheServices().in_batch) return;
                      const bool minimized =
                          (new_state & Qt::WindowMinimized) && !(old_state & Qt::WindowMinimized);
                      if (minimized && ActiveSub() == sub) ActivateFrontmost(sub);
@@ -409,7 +408,7 @@ void NextDocument() {
   Activate(next);
   // Activating raises the next window alone; the one left goes behind all the others (a batch
   // restacks at its end).
-  if (!s.batch_depth) active->lower();
+  if (!s.in_batch) active->lower();
 }
 
 void PreviousDocument() {
@@ -426,11 +425,11 @@ void PreviousDocument() {
 
 void BatchDocumentChanges(const std::function<void()>& changes) {
   Services& s = TheServices();
-  if (s.batch_depth) {
+  if (s.in_batch) {
     changes();
     return;
   }
-  s.batch_depth = 1;
+  s.in_batch = true;
   s.batch_active = s.area ? s.area->currentSubWindow() : nullptr;
   s.batch_focus = QApplication::focusWidget();
   struct BatchEnd {
@@ -461,7 +460,7 @@ void SetWindowState(QWidget* window, TWindowState state) {
   QMdiSubWindow* sub = FrameOf(window);
   QWidget* frame = sub ? static_cast<QWidget*>(sub) : window;
   Services& s = TheServices();
-  if (sub && s.batch_depth) {
+  if (sub && s.in_batch) {
     const bool was_minimized = sub->isMinimized();
     {
       // Unheard by the area, which would lay out every icon or restack at each change; the

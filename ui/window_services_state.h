@@ -98,10 +98,10 @@ class Services : public QObject {
   QHash<int, QCursor> cursors;
   ShellOpener opener;
   int default_place_index = 0;
-  // While a batch of document changes runs (BatchDocumentChanges): its depth, the active document
-  // as the services see it, whether the front-to-back order changed, and the last document that
-  // entered or left the minimized state.
-  int batch_depth = 0;
+  // Whether a batch of document changes runs (BatchDocumentChanges), and while it does: the
+  // active document as the services see it, whether the front-to-back order changed, and the last
+  // document that entered or left the minimized state.
+  bool in_batch = false;
   QPointer<QMdiSubWindow> batch_active;
   bool batch_restack = false;
   QPointer<QMdiSubWindow> batch_state_changed;
